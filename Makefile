@@ -1,0 +1,31 @@
+# The two ways into the project: `make run` builds and starts the program,
+# `make test` builds everything and runs the whole test suite headless.
+# Both first install whatever Debian packages are missing.
+
+.PHONY: run test build bench clean setup-run setup-test
+
+setup-run:
+	./scripts/setup-debian.sh run
+
+setup-test:
+	./scripts/setup-debian.sh test
+
+build: setup-run
+	cmake --preset default
+	cmake --build --preset default
+
+run: build
+	./build/default/src/ui/quillon
+
+test: setup-test
+	cmake --preset asan
+	cmake --build --preset asan
+	ctest --preset asan
+
+bench: setup-test
+	cmake --preset default -DQUILLON_BENCH=ON
+	cmake --build --preset default
+	./scripts/run-bench.sh build/default
+
+clean:
+	rm -rf build

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building Quillon needs and that are missing.
+#   setup-debian.sh run    what building and starting the program needs
+#   setup-debian.sh test   that, plus everything the test suite uses
+# Only missing packages are installed, so a second call costs a few dpkg queries.
+set -euo pipefail
+
+profile=${1:-run}
+
+run_packages=(
+    cmake ninja-build g++ make pkg-config
+    qt6-base-dev qt6-base-dev-tools libgl-dev
+    fonts-urw-base35
+)
+test_packages=(
+    googletest
+    xvfb xauth xdotool xclip x11-utils imagemagick
+    chromium
+    g++-mingw-w64-i686 mingw-w64-tools wine wine32
+    desktop-file-utils appstream dpkg-dev file
+)
+
+packages=("${run_packages[@]}")
+if [ "$profile" = test ]; then
+    packages+=("${test_packages[@]}")
+fi
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+needs_i386=false
+for p in "${packages[@]}"; do
+    case "$p" in *:i386|wine32) needs_i386=true ;; esac
+done
+if $needs_i386 && ! dpkg --print-foreign-architectures | grep -qx i386; then
+    as_root dpkg --add-architecture i386
+    as_root rm -f /var/lib/apt/lists/.quillon-updated
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+    name=$p
+    [ "$p" = wine32 ] && name=wine32:i386
+    if ! dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$name")
+    fi
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    as_root apt-get update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+fi

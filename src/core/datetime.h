@@ -1,0 +1,40 @@
+// Dates as the program counts them: a TDateTime is a double holding days since
+// 1899-12-30 00:00, the whole part the date and the fraction the time of day.
+// The calendar is the proleptic Gregorian one.
+#pragma once
+
+#include <cstdint>
+
+namespace quillon {
+
+using TDateTime = double;
+
+// 1970-01-01 00:00, the origin of the install count.
+constexpr TDateTime kUnixEpochDateTime = 25569.0;
+constexpr std::int64_t kMillisecondsPerDay = 86'400'000;
+
+struct CalendarDate {
+    int year = 0;
+    int month = 0;  // 1 to 12
+    int day = 0;    // 1 to 31
+};
+
+bool operator==(const CalendarDate& a, const CalendarDate& b);
+bool operator<(const CalendarDate& a, const CalendarDate& b);
+
+bool IsLeapYear(int year);
+int DaysInMonth(int year, int month);
+
+// The day count of a calendar date (1899-12-30 is 0).
+std::int64_t DayCount(int year, int month, int day);
+CalendarDate DateOfDayCount(std::int64_t dayCount);
+
+// The calendar date of a moment. Half a millisecond is added to a positive value (and taken
+// from a value of 0 or below) first, so a moment a hair before midnight counts as the next day.
+CalendarDate DecodeDate(TDateTime t);
+
+// The fraction of a day for a time of day; throws Error
+// "h:m:s.ms is not a valid time specification" outside 0-23, 0-59, 0-59, 0-999.
+TDateTime EncodeTime(int hours, int minutes, int seconds, int milliseconds);
+
+}  // namespace quillon

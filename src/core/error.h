@@ -1,0 +1,21 @@
+// Errors of the program: an exception that carries the message the user sees in the
+// standard error box. Nothing below the user interface catches one.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace quillon {
+
+class Error : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Raised when the install-date value exists but cannot be read as a double word.
+class ERegistryException : public Error {
+public:
+    using Error::Error;
+};
+
+}  // namespace quillon

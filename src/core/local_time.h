@@ -1,0 +1,29 @@
+// Local time. Offsets are in minutes in the Windows convention, UTC = local time + offset
+// (UTC-05:00 is +300, UTC+05:30 is -330).
+#pragma once
+
+#include <cstdint>
+
+#include "datetime.h"
+
+namespace quillon {
+
+class UtcOffsetSource {
+public:
+    virtual ~UtcOffsetSource() = default;
+    // The offset that was (or will be) in force at the given UTC moment.
+    virtual std::int32_t OffsetMinutesAt(TDateTime utc) const = 0;
+};
+
+class LocalClock {
+public:
+    virtual ~LocalClock() = default;
+    // The current local date and time, with milliseconds.
+    virtual TDateTime Now() const = 0;
+};
+
+// The UTC moment shifted by the offset in force at that moment. An offset of 24 hours or
+// more throws Error "h:m:0.0 is not a valid time specification".
+TDateTime ToLocalTime(TDateTime utc, const UtcOffsetSource& offsets);
+
+}  // namespace quillon

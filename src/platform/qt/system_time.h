@@ -1,0 +1,20 @@
+// The system's clock and time zone, through Qt.
+#pragma once
+
+#include "local_time.h"
+
+namespace quillon {
+
+// The offset of the system's time zone at the given moment, daylight saving of that date
+// included.
+class SystemUtcOffset : public UtcOffsetSource {
+public:
+    std::int32_t OffsetMinutesAt(TDateTime utc) const override;
+};
+
+class SystemClock : public LocalClock {
+public:
+    TDateTime Now() const override;
+};
+
+}  // namespace quillon

@@ -1,0 +1,18 @@
+#include <pwd.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "native.h"
+
+namespace quillon {
+namespace {
+
+TEST(CurrentUserName, IsTheLoginNameOfTheEffectiveUser) {
+    const passwd* entry = getpwuid(geteuid());
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(CurrentUserName(), entry->pw_name);
+}
+
+}  // namespace
+}  // namespace quillon
