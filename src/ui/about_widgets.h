@@ -1,0 +1,42 @@
+// Two small control kinds the About dialog's design promotes its labels and fields to: a
+// label that reports a left click, and a line edit that leaves its text unselected when it
+// gains the focus.
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace quillon {
+
+// A label (text or picture) that emits clicked() when the left button is pressed and
+// released over it, as a link is clicked.
+class ClickableLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit ClickableLabel(QWidget* parent = nullptr);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool pressed_ = false;
+};
+
+// QLineEdit selects all its text when Tab brings the focus in; these fields are for
+// picking out and copying part of an address, so focusing one selects nothing.
+class NoAutoSelectLineEdit : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit NoAutoSelectLineEdit(QWidget* parent = nullptr);
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+};
+
+}  // namespace quillon

@@ -1,0 +1,47 @@
+// The About dialog: the maker's logo, brand and credits, the maker's web site as a link, two
+// contact addresses to copy, and three pictures that open the maker's pages. Every address it
+// opens goes through the opener it is given (the system's default application in the
+// program, a fake in the tests), whose result it ignores.
+#pragma once
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Ui {
+class TForm_about;
+}
+
+namespace quillon {
+
+// Hands a UTF-8 web address to whatever opens it; true when it was accepted. It must not
+// throw: it is called from inside the dialog's event handlers.
+using Opener = std::function<bool(const std::string&)>;
+
+class TForm_about : public QDialog {
+    Q_OBJECT
+
+public:
+    // Built from its stored design, owned by owner and centred on the owner's screen.
+    TForm_about(QWidget* owner, Opener opener);
+    ~TForm_about() override;
+
+private:
+    void SpeedButton1Click();
+    void Label3Click();
+    void Image2Click();
+    void Image3Click();
+    void Image4Click();
+    void CentreOnDesktop();
+
+    std::unique_ptr<Ui::TForm_about> ui_;
+    Opener opener_;
+};
+
+// The About button's action: creates a new dialog owned by owner and shows it modally,
+// returning when it has been closed. The dialog is hidden, not destroyed; the caller keeps
+// the returned pointer as the newest dialog.
+TForm_about* ShowAboutDialog(QWidget* owner, Opener opener);
+
+}  // namespace quillon

@@ -1,0 +1,558 @@
+// The About dialog as the user meets it: its design, what takes the focus, what can be
+// copied, which clicks open which address (through a fake opener) and how it closes.
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+#include <string>
+#include <vector>
+
+#include "about_texts.h"
+#include "mi_about.h"
+
+using quillon::TForm_about;
+
+namespace {
+
+// Records every address handed to it; answers as told, like a shell that may refuse.
+struct FakeShell {
+    std::vector<std::string> opened;
+    bool answer = true;
+    quillon::Opener opener() {
+        return [this](const std::string& address) {
+            opened.push_back(address);
+            return answer;
+        };
+    }
+};
+
+const char* const kAllControls[] = {"Image1", "Label1", "Label2", "Label3", "Edit1",
+                                    "Edit2",  "Image2", "Image3", "Image4", "SpeedButton1"};
+
+QWidget* control(QWidget* dialog, const char* name) {
+    return dialog->findChild<QWidget*>(QString::fromLatin1(name));
+}
+
+QLineEdit* edit(QWidget* dialog, const char* name) {
+    return dialog->findChild<QLineEdit*>(QString::fromLatin1(name));
+}
+
+QString credits() {
+    return QString::fromUtf8(quillon::about::kCreditLines).replace(QStringLiteral("\r\n"), "\n");
+}
+
+}  // namespace
+
+class AboutDialogTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void controlsAreNamedAndOfTheirKind_data();
+    void controlsAreNamedAndOfTheirKind();
+    void captionFrameAndFixedClientArea();
+    void fixedControlsSitWhereDesigned_data();
+    void fixedControlsSitWhereDesigned();
+    void labelsAreSizedToTheirTextAndNothingOverlaps();
+    void fonts_data();
+    void fonts();
+    void textsAndPictures();
+    void picturesArePngWithAlpha_data();
+    void picturesArePngWithAlpha();
+    void cursors_data();
+    void cursors();
+    void centredOnTheScreenNotOnTheOwner();
+
+    void onlyTheFieldsTakeTheFocusInOrder();
+    void focusingAFieldSelectsNothing();
+    void fieldTextCanBeCopiedButNotChanged();
+
+    void linksOpenTheirAddressAndTheDialogStays_data();
+    void linksOpenTheirAddressAndTheDialogStays();
+    void webSiteLinkOpensWhatTheLabelShows();
+    void otherControlsOpenNothing();
+    void dragOffALinkOpensNothing();
+
+    void cerrarAndCloseBoxHideWithoutDestroying_data();
+    void cerrarAndCloseBoxHideWithoutDestroying();
+    void ownerTakesNoInputWhileOpen();
+    void everyShowMakesAFreshDialogOwnedByTheOwner();
+
+private:
+    void showAndActivate();
+
+    FakeShell shell_;
+    QWidget* owner_ = nullptr;
+    TForm_about* dialog_ = nullptr;
+};
+
+void AboutDialogTest::init() {
+    shell_ = FakeShell{};
+    owner_ = new QWidget;
+    owner_->resize(395, 307);
+    dialog_ = new TForm_about(owner_, shell_.opener());
+}
+
+void AboutDialogTest::cleanup() {
+    delete owner_;  // takes the dialogs with it
+    owner_ = nullptr;
+    dialog_ = nullptr;
+}
+
+void AboutDialogTest::showAndActivate() {
+    dialog_->show();
+    QApplication::setActiveWindow(dialog_);
+    QVERIFY(QTest::qWaitForWindowActive(dialog_));
+}
+
+void AboutDialogTest::controlsAreNamedAndOfTheirKind_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    for (const char* name : {"Image1", "Label1", "Label2", "Label3", "Image2", "Image3", "Image4"})
+        QTest::newRow(name) << name << "QLabel";
+    QTest::newRow("Edit1") << "Edit1"
+                           << "QLineEdit";
+    QTest::newRow("Edit2") << "Edit2"
+                           << "QLineEdit";
+    QTest::newRow("SpeedButton1") << "SpeedButton1"
+                                  << "QToolButton";
+}
+
+void AboutDialogTest::controlsAreNamedAndOfTheirKind() {
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QWidget* widget = dialog_->findChild<QWidget*>(name);
+    QVERIFY2(widget, qPrintable(name));
+    QCOMPARE(widget->parentWidget(), dialog_);
+    QVERIFY(widget->inherits(kind.toLatin1().constData()));
+}
+
+void AboutDialogTest::captionFrameAndFixedClientArea() {
+    QCOMPARE(dialog_->windowTitle(), QStringLiteral("Information"));
+    QCOMPARE(dialog_->size(), QSize(522, 216));
+    QCOMPARE(dialog_->minimumSize(), QSize(522, 216));
+    QCOMPARE(dialog_->maximumSize(), QSize(522, 216));
+    QVERIFY(!dialog_->isSizeGripEnabled());
+
+    const Qt::WindowFlags flags = dialog_->windowFlags();
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));  // only the hints asked for
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
+    QCOMPARE(dialog_->parent(), owner_);
+}
+
+void AboutDialogTest::fixedControlsSitWhereDesigned_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("rect");
+    QTest::newRow("Image1") << "Image1" << QRect(32, 24, 79, 80);
+    QTest::newRow("Edit1") << "Edit1" << QRect(24, 147, 200, 17);
+    QTest::newRow("Edit2") << "Edit2" << QRect(24, 175, 200, 17);
+    QTest::newRow("Image2") << "Image2" << QRect(240, 144, 48, 48);
+    QTest::newRow("Image3") << "Image3" << QRect(296, 144, 48, 48);
+    QTest::newRow("Image4") << "Image4" << QRect(392, 57, 113, 64);
+    QTest::newRow("SpeedButton1") << "SpeedButton1" << QRect(409, 153, 96, 39);
+}
+
+void AboutDialogTest::fixedControlsSitWhereDesigned() {
+    QFETCH(QString, name);
+    QFETCH(QRect, rect);
+    showAndActivate();
+    QCOMPARE(dialog_->findChild<QWidget*>(name)->geometry(), rect);
+}
+
+void AboutDialogTest::labelsAreSizedToTheirTextAndNothingOverlaps() {
+    showAndActivate();
+    const struct {
+        const char* name;
+        QPoint topLeft;
+    } labels[] = {{"Label1", {136, 16}}, {"Label2", {136, 48}}, {"Label3", {136, 104}}};
+    for (const auto& label : labels) {
+        QWidget* widget = control(dialog_, label.name);
+        QCOMPARE(widget->pos(), label.topLeft);
+        QCOMPARE(widget->size(), widget->sizeHint());
+    }
+    const QRect client = dialog_->rect();
+    for (const char* a : kAllControls) {
+        const QRect ra = control(dialog_, a)->geometry();
+        QVERIFY2(client.contains(ra), a);
+        for (const char* b : kAllControls) {
+            if (a == b) continue;
+            QVERIFY2(!ra.intersects(control(dialog_, b)->geometry()),
+                     qPrintable(QStringLiteral("%1 overlaps %2").arg(a, b)));
+        }
+    }
+}
+
+void AboutDialogTest::fonts_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("Label1") << "Label1" << 21 << true;
+    QTest::newRow("Label2") << "Label2" << 13 << false;
+    QTest::newRow("Label3") << "Label3" << 13 << true;
+    QTest::newRow("Edit1") << "Edit1" << 13 << false;
+    QTest::newRow("Edit2") << "Edit2" << 13 << false;
+    QTest::newRow("SpeedButton1") << "SpeedButton1" << 17 << false;
+}
+
+void AboutDialogTest::fonts() {
+    QFETCH(QString, name);
+    QFETCH(int, pixelSize);
+    QFETCH(bool, bold);
+    QWidget* widget = dialog_->findChild<QWidget*>(name);
+    widget->ensurePolished();
+    QCOMPARE(widget->font().pixelSize(), pixelSize);
+    QCOMPARE(widget->font().bold(), bold);
+}
+
+void AboutDialogTest::textsAndPictures() {
+    auto* link = dialog_->findChild<QLabel*>("Label3");
+    link->ensurePolished();
+    QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QCOMPARE(link->text(), QString::fromUtf8(quillon::about::kWebSiteAddress));
+    QCOMPARE(dialog_->findChild<QLabel*>("Label1")->text(), QStringLiteral("Brastel"));
+    QCOMPARE(dialog_->findChild<QLabel*>("Label2")->text(), credits());
+    QCOMPARE(credits().count('\n'), 2);
+    QCOMPARE(edit(dialog_, "Edit1")->text(), QString::fromUtf8(quillon::about::kContactEmail));
+    QCOMPARE(edit(dialog_, "Edit2")->text(), QString::fromUtf8(quillon::about::kSupportEmail));
+    QCOMPARE(dialog_->findChild<QToolButton*>("SpeedButton1")->text(), QStringLiteral("Cerrar"));
+
+    auto* cerrar = dialog_->findChild<QToolButton*>("SpeedButton1");
+    QVERIFY(!cerrar->autoRaise());
+    QVERIFY(cerrar->icon().isNull());
+
+    for (const char* name : {"Edit1", "Edit2"}) {
+        QVERIFY(edit(dialog_, name)->isReadOnly());
+        QVERIFY(!edit(dialog_, name)->hasFrame());
+    }
+    for (const char* name : {"Label1", "Label2", "Label3"})
+        QVERIFY2(!control(dialog_, name)->autoFillBackground(), name);  // transparent
+}
+
+void AboutDialogTest::picturesArePngWithAlpha_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("Image1") << "Image1"
+                            << ":/about/brastel_logo.png" << QSize(79, 80);
+    QTest::newRow("Image2") << "Image2"
+                            << ":/about/facebook_mark.png" << QSize(48, 48);
+    QTest::newRow("Image3") << "Image3"
+                            << ":/about/twitter_mark.png" << QSize(48, 48);
+    QTest::newRow("Image4") << "Image4"
+                            << ":/about/donate_button.png" << QSize(113, 64);
+}
+
+void AboutDialogTest::picturesArePngWithAlpha() {
+    QFETCH(QString, name);
+    QFETCH(QString, file);
+    QFETCH(QSize, size);
+    const QPixmap shown = dialog_->findChild<QLabel*>(name)->pixmap();
+    QCOMPARE(shown.size(), size);
+    QVERIFY(shown.hasAlphaChannel());
+
+    QFile png(file);
+    QVERIFY(png.open(QIODevice::ReadOnly));
+    const QByteArray head = png.read(26);
+    QVERIFY(head.startsWith("\x89PNG\r\n\x1a\n"));
+    QCOMPARE(int(uchar(head[24])), 8);  // bit depth
+    QCOMPARE(int(uchar(head[25])), 6);  // colour type: truecolour with alpha
+    // The corners are outside every drawing and let the dialog show through.
+    const QImage image = shown.toImage();
+    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(image.pixel(image.width() - 1, image.height() - 1)), 0);
+}
+
+void AboutDialogTest::cursors_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Qt::CursorShape>("shape");
+    for (const char* name : {"Label3", "Image2", "Image3", "Image4"})
+        QTest::newRow(name) << name << Qt::PointingHandCursor;
+    for (const char* name : {"Image1", "Label1", "Label2", "SpeedButton1"})
+        QTest::newRow(name) << name << Qt::ArrowCursor;
+    // the text pointer, as over any field whose text can be selected
+    QTest::newRow("Edit1") << "Edit1" << Qt::IBeamCursor;
+    QTest::newRow("Edit2") << "Edit2" << Qt::IBeamCursor;
+}
+
+void AboutDialogTest::cursors() {
+    QFETCH(QString, name);
+    QFETCH(Qt::CursorShape, shape);
+    QCOMPARE(dialog_->findChild<QWidget*>(name)->cursor().shape(), shape);
+    QCOMPARE(dialog_->cursor().shape(), Qt::ArrowCursor);
+}
+
+void AboutDialogTest::centredOnTheScreenNotOnTheOwner() {
+    const QRect available = owner_->screen()->availableGeometry();
+    owner_->move(available.topLeft());
+    owner_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(owner_));
+    auto* dialog = new TForm_about(owner_, shell_.opener());
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    const QPoint offset = dialog->frameGeometry().center() - available.center();
+    QVERIFY2(offset.manhattanLength() <= 2,
+             qPrintable(QStringLiteral("off centre by %1,%2").arg(offset.x()).arg(offset.y())));
+}
+
+void AboutDialogTest::onlyTheFieldsTakeTheFocusInOrder() {
+    for (const char* name : kAllControls) {
+        const bool field = QByteArray(name).startsWith("Edit");
+        QCOMPARE(control(dialog_, name)->focusPolicy() != Qt::NoFocus, field);
+    }
+    showAndActivate();
+    QWidget* edit1 = control(dialog_, "Edit1");
+    QWidget* edit2 = control(dialog_, "Edit2");
+    QTRY_COMPARE(QApplication::focusWidget(), edit1);
+    const QWidget* expected[] = {edit2, edit1, edit2, edit1};
+    for (const QWidget* next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+    QTest::keyClick(edit1, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), edit2);
+    // A click elsewhere leaves the focus where it was.
+    QTest::mouseClick(control(dialog_, "SpeedButton1"), Qt::RightButton);
+    QTest::mouseClick(control(dialog_, "Label2"), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), edit2);
+}
+
+void AboutDialogTest::focusingAFieldSelectsNothing() {
+    showAndActivate();
+    QLineEdit* edit1 = edit(dialog_, "Edit1");
+    QLineEdit* edit2 = edit(dialog_, "Edit2");
+    QTRY_COMPARE(QApplication::focusWidget(), edit1);
+    QVERIFY(!edit1->hasSelectedText());  // focused when first shown
+
+    QTest::keyClick(edit1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), edit2);
+    QVERIFY(!edit2->hasSelectedText());
+    QTest::keyClick(edit2, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), edit1);
+    QVERIFY(!edit1->hasSelectedText());
+
+    QTest::mouseClick(edit2, Qt::LeftButton, {}, QPoint(5, 8));
+    QCOMPARE(QApplication::focusWidget(), edit2);
+    QVERIFY(!edit2->hasSelectedText());
+}
+
+void AboutDialogTest::fieldTextCanBeCopiedButNotChanged() {
+    showAndActivate();
+    QLineEdit* field = edit(dialog_, "Edit2");
+    const QString address = field->text();
+    field->setFocus(Qt::MouseFocusReason);
+
+    QTest::keyClick(field, Qt::Key_Home);
+    QTest::keyClick(field, Qt::Key_End, Qt::ShiftModifier);
+    QCOMPARE(field->selectedText(), address);
+    QApplication::clipboard()->clear();
+    QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), address);
+
+    // Part of it, picked with the keyboard.
+    QTest::keyClick(field, Qt::Key_Home);
+    for (int i = 0; i < 7; ++i) QTest::keyClick(field, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(field->selectedText(), address.left(7));
+
+    QApplication::clipboard()->setText(QStringLiteral("pegado"));
+    QTest::keyClicks(field, QStringLiteral("xyz"));
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClick(field, Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(field->text(), address);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("pegado"));  // cut did nothing
+}
+
+void AboutDialogTest::linksOpenTheirAddressAndTheDialogStays_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("shellAccepts");
+    using namespace quillon::about;
+    QTest::newRow("web site") << "Label3" << kWebSiteAddress << true;
+    QTest::newRow("facebook") << "Image2" << kFacebookAddress << true;
+    QTest::newRow("twitter") << "Image3" << kTwitterAddress << true;
+    QTest::newRow("donate") << "Image4" << kDonationAddress << true;
+    QTest::newRow("donate, shell refuses") << "Image4" << kDonationAddress << false;
+    QTest::newRow("web site, shell refuses") << "Label3" << kWebSiteAddress << false;
+}
+
+void AboutDialogTest::linksOpenTheirAddressAndTheDialogStays() {
+    QFETCH(QString, name);
+    QFETCH(QString, address);
+    QFETCH(bool, shellAccepts);
+    shell_.answer = shellAccepts;
+    showAndActivate();
+    QWidget* link = dialog_->findChild<QWidget*>(name);
+    QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
+    QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(2, 2));
+    const std::string expected = address.toStdString();
+    QCOMPARE(shell_.opened, (std::vector<std::string>{expected, expected}));
+    QVERIFY(dialog_->isVisible());
+    QCOMPARE(dialog_->result(), 0);
+    // Only the left button follows a link.
+    QTest::mouseClick(link, Qt::RightButton);
+    QTest::mouseClick(link, Qt::MiddleButton);
+    QCOMPARE(shell_.opened.size(), std::size_t(2));
+}
+
+void AboutDialogTest::webSiteLinkOpensWhatTheLabelShows() {
+    // Whatever the label shows at the moment of the click is what is opened.
+    auto* link = dialog_->findChild<QLabel*>("Label3");
+    link->setText(QStringLiteral("https://www.brastel.example/señal"));
+    showAndActivate();
+    QTest::mouseClick(link, Qt::LeftButton);
+    QCOMPARE(shell_.opened, std::vector<std::string>{"https://www.brastel.example/se\xc3\xb1"
+                                                     "al"});
+}
+
+void AboutDialogTest::otherControlsOpenNothing() {
+    showAndActivate();
+    for (const char* name : {"Image1", "Label1", "Label2", "Edit1", "Edit2"}) {
+        QWidget* widget = control(dialog_, name);
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+        QTest::mouseDClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    }
+    QVERIFY(shell_.opened.empty());
+    QVERIFY(dialog_->isVisible());
+}
+
+void AboutDialogTest::dragOffALinkOpensNothing() {
+    showAndActivate();
+    QWidget* link = control(dialog_, "Image2");
+    QTest::mousePress(link, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(60, 10));
+    QVERIFY(shell_.opened.empty());
+}
+
+void AboutDialogTest::cerrarAndCloseBoxHideWithoutDestroying_data() {
+    QTest::addColumn<bool>("viaCerrar");
+    QTest::newRow("Cerrar") << true;
+    QTest::newRow("close box") << false;
+}
+
+void AboutDialogTest::cerrarAndCloseBoxHideWithoutDestroying() {
+    QFETCH(bool, viaCerrar);
+    showAndActivate();
+    QPointer<TForm_about> dialog(dialog_);
+    if (viaCerrar)
+        QTest::mouseClick(control(dialog_, "SpeedButton1"), Qt::LeftButton);
+    else
+        QVERIFY(dialog_->close());  // what the close box asks for
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(dialog);
+    QVERIFY(dialog->isHidden());
+    QCOMPARE(dialog->result(), int(QDialog::Rejected));
+    QCOMPARE(dialog->parent(), owner_);
+    QVERIFY(shell_.opened.empty());
+}
+
+void AboutDialogTest::ownerTakesNoInputWhileOpen() {
+    auto* button = new QPushButton(QStringLiteral("persona"), owner_);
+    button->setGeometry(10, 10, 100, 30);
+    int clicks = 0;
+    connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
+    owner_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(owner_));
+    // Through the window system, the way a real click arrives, so the modal block applies.
+    auto clickButton = [&] {
+        QTest::mouseClick(owner_->windowHandle(), Qt::LeftButton, {},
+                          button->mapTo(owner_, button->rect().center()));
+    };
+
+    bool wasModal = false;
+    QTimer::singleShot(0, this, [&] {
+        wasModal = QApplication::activeModalWidget() != nullptr &&
+                   QApplication::activeModalWidget()->parent() == owner_;
+        clickButton();
+        QTest::keyClick(owner_->windowHandle(), Qt::Key_Space);
+        QApplication::activeModalWidget()->close();
+    });
+    quillon::ShowAboutDialog(owner_, shell_.opener());
+    QVERIFY(wasModal);
+    QCOMPARE(clicks, 0);
+    clickButton();  // the same click reaches the owner once the dialog has closed
+    QCOMPARE(clicks, 1);
+}
+
+void AboutDialogTest::everyShowMakesAFreshDialogOwnedByTheOwner() {
+    delete dialog_;  // only dialogs made by the show function in this test
+    dialog_ = nullptr;
+    owner_->show();
+    QApplication::setActiveWindow(owner_);
+    QVERIFY(QTest::qWaitForWindowActive(owner_));
+    const QRect available = owner_->screen()->availableGeometry();
+
+    struct Seen {
+        TForm_about* dialog = nullptr;
+        bool centred = false, focusOnEdit1 = false, nothingSelected = false, textsAsStored = false;
+    };
+    std::vector<Seen> seen;
+    TForm_about* last = nullptr;
+    for (int round = 0; round < 3; ++round) {
+        QTimer::singleShot(0, this, [&, round] {
+            auto* dialog = qobject_cast<TForm_about*>(QApplication::activeModalWidget());
+            Seen s;
+            s.dialog = dialog;
+            if (dialog && QTest::qWaitForWindowActive(dialog)) {
+                auto* edit1 = edit(dialog, "Edit1");
+                s.centred =
+                    (dialog->frameGeometry().center() - available.center()).manhattanLength() <= 2;
+                // Activation reaches the widgets a moment after the window system reports it.
+                s.focusOnEdit1 =
+                    QTest::qWaitFor([edit1] { return QApplication::focusWidget() == edit1; });
+                s.nothingSelected =
+                    !edit1->hasSelectedText() && !edit(dialog, "Edit2")->hasSelectedText();
+                s.textsAsStored = dialog->findChild<QLabel*>("Label3")->text() ==
+                                      QString::fromUtf8(quillon::about::kWebSiteAddress) &&
+                                  edit1->text() == QString::fromUtf8(quillon::about::kContactEmail);
+                // Leave this one changed: moved, a selection made, the focus elsewhere.
+                dialog->move(dialog->pos() + QPoint(40, 30));
+                edit(dialog, "Edit2")->setFocus(Qt::MouseFocusReason);
+                edit(dialog, "Edit2")->selectAll();
+                if (round == 1)
+                    dialog->close();
+                else
+                    QTest::mouseClick(control(dialog, "SpeedButton1"), Qt::LeftButton);
+            }
+            seen.push_back(s);
+        });
+        last = quillon::ShowAboutDialog(owner_, shell_.opener());
+    }
+
+    QCOMPARE(seen.size(), std::size_t(3));
+    const QList<TForm_about*> owned =
+        owner_->findChildren<TForm_about*>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(owned.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(seen[i].dialog);
+        QVERIFY(owned.contains(seen[i].dialog));
+        QVERIFY(seen[i].dialog->isHidden());
+        QVERIFY2(seen[i].centred, qPrintable(QString::number(i)));
+        QVERIFY2(seen[i].focusOnEdit1, qPrintable(QString::number(i)));
+        QVERIFY2(seen[i].nothingSelected, qPrintable(QString::number(i)));
+        QVERIFY2(seen[i].textsAsStored, qPrintable(QString::number(i)));
+    }
+    QVERIFY(seen[0].dialog != seen[1].dialog && seen[1].dialog != seen[2].dialog &&
+            seen[0].dialog != seen[2].dialog);
+    QCOMPARE(last, seen[2].dialog);
+    QVERIFY(shell_.opened.empty());
+}
+
+QTEST_MAIN(AboutDialogTest)
+#include "about_dialog_test.moc"
