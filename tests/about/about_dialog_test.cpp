@@ -440,17 +440,20 @@ void AboutDialogTest::dragOffALinkOpensNothing() {
 }
 
 void AboutDialogTest::cerrarAndCloseBoxHideWithoutDestroying_data() {
-    QTest::addColumn<bool>("viaCerrar");
-    QTest::newRow("Cerrar") << true;
-    QTest::newRow("close box") << false;
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Cerrar") << "Cerrar";
+    QTest::newRow("close box") << "close box";
+    QTest::newRow("Esc, as in every dialog") << "Esc";
 }
 
 void AboutDialogTest::cerrarAndCloseBoxHideWithoutDestroying() {
-    QFETCH(bool, viaCerrar);
+    QFETCH(QString, how);
     showAndActivate();
     QPointer<TForm_about> dialog(dialog_);
-    if (viaCerrar)
+    if (how == "Cerrar")
         QTest::mouseClick(control(dialog_, "SpeedButton1"), Qt::LeftButton);
+    else if (how == "Esc")
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     else
         QVERIFY(dialog_->close());  // what the close box asks for
     QCoreApplication::processEvents();
