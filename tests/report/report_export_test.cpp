@@ -263,7 +263,7 @@ private slots:
     void besideTheRunningProgram() {
         const std::string expected = QCoreApplication::applicationDirPath().toStdString() + "/" +
                                      SystemReportSources().userName() + kReportSuffix;
-        QVERIFY(!Exists(expected));
+        std::remove(expected.c_str());  // left by an interrupted run
         ExportBesideProgram(kMemo);
         const std::string written = Exists(expected) ? ReadBytes(expected) : "(none)";
         std::remove(expected.c_str());

@@ -16,6 +16,9 @@ namespace quillon {
 namespace {
 
 using testing::Exists;
+using testing::LockMeans;
+using testing::LockMeansForThisUser;
+using testing::LockMeansName;
 using testing::Names;
 using testing::ReadBytes;
 using testing::ScratchFolder;
@@ -138,28 +141,51 @@ TEST(SaveReport, UnableToCreateFileLeavesTheEarlierFile) {
     }
 }
 
+// Each means that holds for this user is tried; the test is skipped only when none can be used.
 TEST(SaveReport, ReadOnlyFolder) {
-    ScratchFolder folder;
-    const std::string path = folder / kName;
-    WriteBytes(path, kEarlier);
-    WriteLock lock(folder.path());
-    if (!lock.ok()) GTEST_SKIP() << "cannot make a folder read-only: " << lock.why();
-    EXPECT_EQ(Failure(path, FilledMemo()), "Unable to create file \"" + path + "\"");
-    EXPECT_EQ(ReadBytes(path), kEarlier);
-    EXPECT_EQ(Names(folder.path()), std::set<std::string>{kName});
+    int tried = 0;
+    std::string reasons;
+    for (const LockMeans means : LockMeansForThisUser()) {
+        SCOPED_TRACE(LockMeansName(means));
+        ScratchFolder scratch;
+        const std::string folder = scratch / "locked";
+        ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+        const std::string path = folder + "/" + kName;
+        WriteBytes(path, kEarlier);
+        WriteLock lock(folder, means);
+        if (!lock.ok()) {
+            reasons += std::string(LockMeansName(means)) + ": " + lock.why() + "; ";
+            continue;
+        }
+        ++tried;
+        EXPECT_EQ(Failure(path, FilledMemo()), "Unable to create file \"" + path + "\"");
+        EXPECT_EQ(ReadBytes(path), kEarlier);
+        EXPECT_EQ(Names(folder), std::set<std::string>{kName});
+    }
+    if (tried == 0) GTEST_SKIP() << "cannot make a folder read-only here: " << reasons;
 }
 
 TEST(SaveReport, ReadOnlyFile) {
-    ScratchFolder folder;
-    const std::string path = folder / kName;
-    WriteBytes(path, kEarlier);
-    WriteLock lock(path);
-    if (!lock.ok()) GTEST_SKIP() << "cannot make a file read-only: " << lock.why();
-    for (const std::string& bytes : {FilledMemo(), std::string()}) {
-        EXPECT_EQ(Failure(path, bytes), "Unable to create file \"" + path + "\"");
-        EXPECT_EQ(ReadBytes(path), kEarlier);
-        EXPECT_EQ(Names(folder.path()), std::set<std::string>{kName});
+    int tried = 0;
+    std::string reasons;
+    for (const LockMeans means : LockMeansForThisUser()) {
+        SCOPED_TRACE(LockMeansName(means));
+        ScratchFolder folder;
+        const std::string path = folder / kName;
+        WriteBytes(path, kEarlier);
+        WriteLock lock(path, means);
+        if (!lock.ok()) {
+            reasons += std::string(LockMeansName(means)) + ": " + lock.why() + "; ";
+            continue;
+        }
+        ++tried;
+        for (const std::string& bytes : {FilledMemo(), std::string()}) {
+            EXPECT_EQ(Failure(path, bytes), "Unable to create file \"" + path + "\"");
+            EXPECT_EQ(ReadBytes(path), kEarlier);
+            EXPECT_EQ(Names(folder.path()), std::set<std::string>{kName});
+        }
     }
+    if (tried == 0) GTEST_SKIP() << "cannot make a file read-only here: " << reasons;
 }
 
 TEST(SaveReport, ReadOnlyFileSystem) {

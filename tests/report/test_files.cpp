@@ -88,29 +88,67 @@ std::set<std::string> Names(const std::string& folder) {
     return names;
 }
 
-WriteLock::WriteLock(std::string path) : path_(std::move(path)) {
+const char* LockMeansName(LockMeans means) {
+    switch (means) {
+        case LockMeans::PermissionBits:
+            return "permission bits";
+        case LockMeans::Immutable:
+            return "immutable attribute";
+        case LockMeans::ReadOnlyBindMount:
+            return "read-only bind mount";
+    }
+    return "?";
+}
+
+std::vector<LockMeans> LockMeansForThisUser() {
+    if (IsRoot()) return {LockMeans::Immutable, LockMeans::ReadOnlyBindMount};
+    return {LockMeans::PermissionBits};
+}
+
+WriteLock::WriteLock(std::string path, LockMeans means) : path_(std::move(path)), means_(means) {
     struct stat info {};
     if (::stat(path_.c_str(), &info) != 0) {
         why_ = Reason("stat");
         return;
     }
     mode_ = info.st_mode & 07777;
-    if (IsRoot()) {
-        immutable_ = ok_ = SetImmutable(path_, true, why_);
-        if (!ok_) why_ = "running as root, which ignores permission bits, and " + why_;
-    } else {
-        ok_ = ::chmod(path_.c_str(), mode_ & ~0222u) == 0;
-        if (!ok_) why_ = Reason("chmod");
+    switch (means_) {
+        case LockMeans::PermissionBits:
+            ok_ = ::chmod(path_.c_str(), mode_ & ~0222u) == 0;
+            if (!ok_) why_ = Reason("chmod");
+            break;
+        case LockMeans::Immutable:
+            ok_ = SetImmutable(path_, true, why_);
+            break;
+        case LockMeans::ReadOnlyBindMount:
+            ok_ = ::mount(path_.c_str(), path_.c_str(), nullptr, MS_BIND, nullptr) == 0;
+            if (!ok_) {
+                why_ = Reason("bind mount");
+                break;
+            }
+            ok_ = ::mount(nullptr, path_.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY,
+                          nullptr) == 0;
+            if (!ok_) {
+                why_ = Reason("read-only remount of a bind mount");
+                ::umount2(path_.c_str(), MNT_DETACH);
+            }
+            break;
     }
 }
 
 WriteLock::~WriteLock() {
     if (!ok_) return;
     std::string ignored;
-    if (immutable_) {
-        SetImmutable(path_, false, ignored);
-    } else {
-        ::chmod(path_.c_str(), mode_);
+    switch (means_) {
+        case LockMeans::PermissionBits:
+            ::chmod(path_.c_str(), mode_);
+            break;
+        case LockMeans::Immutable:
+            SetImmutable(path_, false, ignored);
+            break;
+        case LockMeans::ReadOnlyBindMount:
+            ::umount2(path_.c_str(), MNT_DETACH);
+            break;
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace quillon::testing {
 
@@ -31,12 +32,21 @@ bool Exists(const std::string& path);
 // The names in a folder, as the system spells them.
 std::set<std::string> Names(const std::string& folder);
 
-// Keeps a file or folder from being written while it lives: the immutable attribute when
-// running as root, the permission bits otherwise. ok() is false, with the reason in why(), when
-// neither can be used here.
+// The ways to keep a file or folder from being written: permission bits (which root
+// ignores), the immutable attribute (chattr +i) and a read-only bind mount of the path onto
+// itself (both hold for root).
+enum class LockMeans { PermissionBits, Immutable, ReadOnlyBindMount };
+const char* LockMeansName(LockMeans means);
+
+// The means that hold for the user running the tests: permission bits for an ordinary user,
+// the other two for root.
+std::vector<LockMeans> LockMeansForThisUser();
+
+// Keeps a file or folder from being written while it lives. ok() is false, with the reason in
+// why(), when the means cannot be used here.
 class WriteLock {
 public:
-    explicit WriteLock(std::string path);
+    WriteLock(std::string path, LockMeans means);
     ~WriteLock();
     WriteLock(const WriteLock&) = delete;
     WriteLock& operator=(const WriteLock&) = delete;
@@ -46,8 +56,8 @@ public:
 
 private:
     std::string path_;
+    LockMeans means_;
     bool ok_ = false;
-    bool immutable_ = false;
     unsigned mode_ = 0;
     std::string why_;
 };
