@@ -1,0 +1,75 @@
+#include "report_export.h"
+
+#include <QDir>
+#include <QFileDialog>
+
+#include "folders.h"
+#include "native.h"
+#include "report_names.h"
+#include "save_report.h"
+
+namespace quillon {
+
+namespace {
+
+// Puts the working directory back should a dialog (the Windows one, say) have moved it.
+class KeepWorkingDirectory {
+public:
+    KeepWorkingDirectory() : before_(QDir::currentPath()) {}
+    ~KeepWorkingDirectory() {
+        if (QDir::currentPath() != before_) QDir::setCurrent(before_);
+    }
+    KeepWorkingDirectory(const KeepWorkingDirectory&) = delete;
+    KeepWorkingDirectory& operator=(const KeepWorkingDirectory&) = delete;
+
+private:
+    QString before_;
+};
+
+}  // namespace
+
+const ReportSources& SystemReportSources() {
+    static const ReportSources sources{CurrentUserName, DesktopFolder, ExecutablePath,
+                                       WorkingDirectory};
+    return sources;
+}
+
+void ExportToDesktop(const std::string& text, const ReportSources& sources) {
+    SaveReport(DesktopReportPath(sources.desktopFolder(), sources.userName(), PathSeparator()),
+               text);
+}
+
+void ExportBesideProgram(const std::string& text, const ReportSources& sources) {
+    SaveReport(BesideProgramReportPath(sources.executablePath(), sources.userName()), text);
+}
+
+void ExportToChosenPlace(const std::string& text, QWidget* owner, const ReportSources& sources) {
+    std::string chosen;
+    {
+        const KeepWorkingDirectory keep;
+        QFileDialog dialog(owner);
+        ConfigureReportDialog(dialog, ReportFileName(sources.userName()),
+                              sources.workingDirectory());
+        if (dialog.exec() != QDialog::Accepted) return;
+        const QStringList files = dialog.selectedFiles();
+        if (files.isEmpty() || files.constFirst().isEmpty()) return;
+        chosen = QDir::toNativeSeparators(files.constFirst()).toStdString();
+    }
+    SaveReport(chosen, text);
+}
+
+void ConfigureReportDialog(QFileDialog& dialog, const std::string& fileName,
+                           const std::string& folder) {
+    dialog.setWindowTitle(QString::fromUtf8(kReportDialogTitle));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // Any name may be typed, an existing file is replaced without a question.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog.setDirectory(QString::fromStdString(folder));
+    dialog.setNameFilter(QString::fromUtf8(kReportDialogFilter));
+    dialog.selectNameFilter(QString::fromUtf8(kReportDialogFilter));
+    dialog.setDefaultSuffix(QString::fromUtf8(kReportDialogSuffix));
+    dialog.selectFile(QString::fromStdString(fileName));
+}
+
+}  // namespace quillon

@@ -1,0 +1,42 @@
+#include "report_names.h"
+
+#include "error.h"
+
+namespace quillon {
+
+const char* NativePathDelimiters() {
+#ifdef _WIN32
+    return kWindowsPathDelimiters;
+#else
+    return kPosixPathDelimiters;
+#endif
+}
+
+std::string ReportFileName(const std::string& userName) { return userName + kReportSuffix; }
+
+std::string FolderPart(const std::string& path, const char* delimiters) {
+    const std::string::size_type last = path.find_last_of(delimiters);
+    return last == std::string::npos ? std::string() : path.substr(0, last + 1);
+}
+
+std::string JoinPath(const std::string& folder, const std::string& separator,
+                     const std::string& name) {
+    const bool endsWithSeparator =
+        folder.size() >= separator.size() && !separator.empty() &&
+        folder.compare(folder.size() - separator.size(), separator.size(), separator) == 0;
+    return endsWithSeparator ? folder + name : folder + separator + name;
+}
+
+std::string BesideProgramReportPath(const std::string& executablePath, const std::string& userName,
+                                    const char* delimiters) {
+    return FolderPart(executablePath, delimiters) + ReportFileName(userName);
+}
+
+std::string DesktopReportPath(const std::optional<std::string>& desktopFolder,
+                              const std::string& userName, const std::string& separator) {
+    // An empty folder would put the report at the root of the current drive.
+    if (!desktopFolder || desktopFolder->empty()) throw Error(kNoDesktopFolderMessage);
+    return JoinPath(*desktopFolder, separator, ReportFileName(userName));
+}
+
+}  // namespace quillon

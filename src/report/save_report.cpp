@@ -1,0 +1,47 @@
+#include "save_report.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "error.h"
+
+namespace quillon {
+
+std::string UnableToCreateFileMessage(const std::string& path) {
+    return "Unable to create file \"" + path + "\"";
+}
+
+void SaveReport(const std::string& path, const std::string& bytes) {
+    const QString name = QString::fromStdString(path);
+    const QFileInfo target(name);
+    // A rename replaces a file the user may not write as readily as any other, so such a file
+    // (and a folder standing in the file's place) is refused before anything is written.
+    if (path.empty() || target.isDir() || (target.exists() && !target.isWritable())) {
+        throw Error(UnableToCreateFileMessage(path));
+    }
+
+    QSaveFile file(name);
+    // No writing straight into the target when its folder refuses a temporary file: that would
+    // give up the promise that a failed export leaves the earlier report whole.
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly)) throw Error(UnableToCreateFileMessage(path));
+
+    if (!bytes.empty()) {
+        const auto size = static_cast<qint64>(bytes.size());
+        // Qt 6.4 commits after a write cut short or a failed final flush; check both and
+        // cancel, so that commit() discards the temporary file.
+        if (file.write(bytes.data(), size) != size || !file.flush()) {
+            file.cancelWriting();
+            file.commit();
+            throw Error(kStreamWriteErrorMessage);
+        }
+    }
+    if (!file.commit()) {
+        // Every byte was written: what fails now is closing the file (a write error) or moving
+        // it into the target's place, which to the user is a file that could not be created.
+        throw Error(file.error() == QFileDevice::WriteError ? kStreamWriteErrorMessage
+                                                            : UnableToCreateFileMessage(path));
+    }
+}
+
+}  // namespace quillon

@@ -1,0 +1,280 @@
+#include "report_export.h"
+
+#include <sys/stat.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+#include "error.h"
+#include "report_names.h"
+#include "test_files.h"
+
+namespace quillon {
+namespace {
+
+using testing::Exists;
+using testing::Names;
+using testing::ReadBytes;
+using testing::ScratchFolder;
+using testing::WriteBytes;
+
+const std::string kMemo = "\r\nInstalaci\xC3\xB3n de Windows : \r\nuno\r\n";
+
+ReportSources Fixed(std::string user, std::optional<std::string> desktop, std::string executable,
+                    std::string working) {
+    return {[user] { return user; }, [desktop] { return desktop; },
+            [executable] { return executable; }, [working] { return working; }};
+}
+
+// The message an export raised, or "" when it succeeded.
+std::string Failure(const std::function<void()>& exportReport) {
+    try {
+        exportReport();
+    } catch (const Error& e) {
+        return e.what();
+    }
+    return "";
+}
+
+// Runs `act` on the save dialog once the owner's export shows it; a dialog still open after
+// a few seconds (say, a question nobody answers) is closed so the test fails instead of hanging.
+void WhenDialogShows(QWidget* owner, std::function<void(QFileDialog&)> act) {
+    auto* poll = new QTimer(owner);
+    auto ticks = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, owner, [=] {
+        auto* dialog = owner->findChild<QFileDialog*>();
+        if (dialog != nullptr && dialog->isVisible()) {
+            poll->stop();
+            poll->deleteLater();
+            act(*dialog);
+            if (dialog->isVisible()) {
+                QTimer::singleShot(3000, dialog, [dialog] {
+                    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+                    dialog->reject();
+                    QFAIL("the save dialog did not close");
+                });
+            }
+        } else if (++*ticks > 250) {
+            poll->stop();
+            poll->deleteLater();
+        }
+    });
+    poll->start(20);
+}
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// What the user types into the dialog's file name box.
+void Type(QFileDialog& dialog, const QString& text) {
+    auto* edit = dialog.findChild<QLineEdit*>("fileNameEdit");
+    QVERIFY(edit != nullptr);
+    edit->setText(text);
+}
+
+// The dialog's Save, as the user's click on it would run it.
+void Accept(QFileDialog& dialog) { static_cast<QDialog&>(dialog).accept(); }
+
+}  // namespace
+
+class ReportExportTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { workingBefore_ = QDir::currentPath(); }
+    void cleanup() { QDir::setCurrent(workingBefore_); }
+
+    void dialogSettings_data() {
+        QTest::addColumn<QString>("user");
+        QTest::newRow("ascii") << "usuario";
+        QTest::newRow("accents") << QString::fromUtf8("Jos\xC3\xA9 Mu\xC3\xB1oz");
+        QTest::newRow("cyrillic") << QString::fromUtf8("\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD");
+    }
+    void dialogSettings() {
+        QFETCH(QString, user);
+        ScratchFolder scratch;
+        const std::string folder = scratch / "Carpeta \xC3\xB1";
+        QVERIFY(::mkdir(folder.c_str(), 0755) == 0);
+        const std::string name = ReportFileName(user.toStdString());
+
+        QFileDialog dialog;
+        ConfigureReportDialog(dialog, name, folder);
+        QCOMPARE(dialog.windowTitle(), QString("Respaldo de Archivo en Formato TXT"));
+        QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptSave);
+        QCOMPARE(dialog.fileMode(), QFileDialog::AnyFile);  // the file need not exist
+        QVERIFY(dialog.testOption(QFileDialog::DontConfirmOverwrite));
+        QCOMPARE(dialog.directory().absolutePath(), Q(folder));
+        QCOMPARE(dialog.nameFilters(), QStringList{"Texto (delimitado por tabulaciones) (*.txt)"});
+        QCOMPARE(dialog.selectedNameFilter(),
+                 QString("Texto (delimitado por tabulaciones) (*.txt)"));
+        QCOMPARE(dialog.defaultSuffix(), QString("txt"));
+        QCOMPARE(dialog.selectedFiles(), QStringList{Q(folder + "/" + name)});
+    }
+
+    void chosenPlaceCancelWritesNothing() {
+        ScratchFolder scratch;
+        QVERIFY(QDir::setCurrent(Q(scratch.path())));
+        QWidget owner;
+        owner.show();
+        bool seen = false;
+        WhenDialogShows(&owner, [&](QFileDialog& dialog) {
+            seen = true;
+            QCOMPARE(dialog.parentWidget(), &owner);
+            QVERIFY(dialog.isModal());
+            QCOMPARE(dialog.windowTitle(), QString("Respaldo de Archivo en Formato TXT"));
+            QCOMPARE(dialog.directory().absolutePath(), Q(scratch.path()));
+            QCOMPARE(dialog.selectedFiles(),
+                     QStringList{Q(scratch / "ana_REPORTE FECHA WINDOWS.txt")});
+            dialog.reject();
+        });
+        ExportToChosenPlace(kMemo, &owner,
+                            Fixed("ana", std::nullopt, "/x/quillon", scratch.path()));
+        QVERIFY(seen);
+        QVERIFY(Names(scratch.path()).empty());
+        QCOMPARE(QDir::currentPath(), Q(scratch.path()));
+    }
+
+    // The user goes elsewhere and picks a file that exists: it is replaced without a question,
+    // and the next dialog opens in the working directory again.
+    void chosenPlaceReplacesAndKeepsTheWorkingDirectory() {
+        ScratchFolder working;
+        ScratchFolder elsewhere;
+        QVERIFY(QDir::setCurrent(Q(working.path())));
+        const std::string target = elsewhere / "informe \xC3\xA9.txt";
+        WriteBytes(target, "older report\r\n");
+        QWidget owner;
+        const ReportSources sources =
+            Fixed("ana", std::nullopt, "/x/quillon", QDir::currentPath().toStdString());
+
+        for (int round = 0; round < 2; ++round) {
+            QString openedIn;
+            WhenDialogShows(&owner, [&](QFileDialog& dialog) {
+                openedIn = dialog.directory().absolutePath();
+                dialog.setDirectory(Q(elsewhere.path()));
+                Type(dialog, Q(target));
+                Accept(dialog);
+            });
+            const std::string memo = kMemo + std::to_string(round);
+            ExportToChosenPlace(memo, &owner, sources);
+            QCOMPARE(openedIn, Q(working.path()));
+            QCOMPARE(Q(ReadBytes(target)), Q(memo));
+            QCOMPARE(QDir::currentPath(), Q(working.path()));
+        }
+        QCOMPARE(Names(elsewhere.path()), std::set<std::string>{"informe \xC3\xA9.txt"});
+        QVERIFY(Names(working.path()).empty());
+    }
+
+    void chosenPlaceAddsTheDefaultSuffix() {
+        ScratchFolder scratch;
+        QWidget owner;
+        WhenDialogShows(&owner, [&](QFileDialog& dialog) {
+            Type(dialog, "informe");
+            Accept(dialog);
+        });
+        ExportToChosenPlace(kMemo, &owner, Fixed("ana", std::nullopt, "/x/q", scratch.path()));
+        QCOMPARE(ReadBytes(scratch / "informe.txt"), kMemo);
+    }
+
+    void chosenPlaceFailureReachesTheCaller() {
+        ScratchFolder scratch;
+        const std::string missing = scratch / "gone";
+        QWidget owner;
+        WhenDialogShows(&owner, [&](QFileDialog& dialog) {
+            Type(dialog, Q(missing + "/r.txt"));
+            Accept(dialog);
+        });
+        QCOMPARE(Failure([&] {
+                     ExportToChosenPlace(kMemo, &owner,
+                                         Fixed("ana", std::nullopt, "/x/q", scratch.path()));
+                 }),
+                 "Unable to create file \"" + missing + "/r.txt\"");
+        QVERIFY(owner.findChild<QFileDialog*>() == nullptr);  // released with the export
+    }
+
+    void desktop_data() {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("desktopName");
+        QTest::newRow("ascii") << "usuario"
+                               << "Desktop";
+        QTest::newRow("spanish") << QString::fromUtf8("Jos\xC3\xA9 Mu\xC3\xB1oz")
+                                 << QString::fromUtf8(
+                                        "Escritorio de \xC3\x91"
+                                        "and\xC3\xBA");
+        QTest::newRow("japanese") << QString::fromUtf8("\xE5\xB1\xB1\xE7\x94\xB0")
+                                  << QString::fromUtf8("\xE3\x83\x87\xE3\x82\xB9\xE3\x82\xAF");
+    }
+    void desktop() {
+        QFETCH(QString, user);
+        QFETCH(QString, desktopName);
+        ScratchFolder scratch;
+        const std::string desktop = scratch / desktopName.toStdString();
+        QVERIFY(::mkdir(desktop.c_str(), 0755) == 0);
+        ExportToDesktop(kMemo, Fixed(user.toStdString(), desktop, "/x/q", "/"));
+        QCOMPARE(ReadBytes(desktop + "/" + user.toStdString() + "_REPORTE FECHA WINDOWS.txt"),
+                 kMemo);
+    }
+
+    void noDesktopFolderWritesNothing() {
+        ScratchFolder scratch;
+        QVERIFY(QDir::setCurrent(Q(scratch.path())));
+        for (const std::optional<std::string>& desktop :
+             {std::optional<std::string>(), std::optional<std::string>("")}) {
+            QCOMPARE(Failure([&] {
+                         ExportToDesktop(kMemo, Fixed("ana", desktop, "/x/q", scratch.path()));
+                     }),
+                     std::string(kNoDesktopFolderMessage));
+        }
+        QVERIFY(Names(scratch.path()).empty());
+        QVERIFY(!Exists("/ana_REPORTE FECHA WINDOWS.txt"));
+    }
+
+    void desktopFromTheUsersFolderSettings() {
+        ScratchFolder scratch;
+        const std::string desktop = scratch / "Mi Escritorio";
+        QVERIFY(::mkdir(desktop.c_str(), 0755) == 0);
+        WriteBytes(scratch / "user-dirs.dirs", "XDG_DESKTOP_DIR=\"" + desktop + "\"\n");
+        const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(scratch.path()));
+        ExportToDesktop(kMemo);
+        qputenv("XDG_CONFIG_HOME", before);
+        QCOMPARE(Names(desktop),
+                 std::set<std::string>{SystemReportSources().userName() + kReportSuffix});
+    }
+
+    void besideProgram() {
+        ScratchFolder scratch;
+        const std::string folder = scratch / "Programas \xD0\x98";
+        QVERIFY(::mkdir(folder.c_str(), 0755) == 0);
+        ExportBesideProgram(kMemo, Fixed("ana", std::nullopt, folder + "/quillon", "/"));
+        QCOMPARE(ReadBytes(folder + "/ana_REPORTE FECHA WINDOWS.txt"), kMemo);
+
+        QCOMPARE(
+            Failure([&] {
+                ExportBesideProgram(kMemo,
+                                    Fixed("ana", std::nullopt, scratch / "gone/quillon", "/"));
+            }),
+            "Unable to create file \"" + (scratch / "gone/ana_REPORTE FECHA WINDOWS.txt") + "\"");
+    }
+
+    void besideTheRunningProgram() {
+        const std::string expected = QCoreApplication::applicationDirPath().toStdString() + "/" +
+                                     SystemReportSources().userName() + kReportSuffix;
+        std::remove(expected.c_str());  // left by an interrupted run
+        ExportBesideProgram(kMemo);
+        const std::string written = Exists(expected) ? ReadBytes(expected) : "(none)";
+        std::remove(expected.c_str());
+        QCOMPARE(written, kMemo);
+    }
+
+private:
+    QString workingBefore_;
+};
+
+}  // namespace quillon
+
+QTEST_MAIN(quillon::ReportExportTest)
+#include "report_export_test.moc"
