@@ -14,7 +14,6 @@ namespace quillon::test {
 struct Attribute {
     std::string name;
     std::string value;
-    bool hasValue = false;
 };
 
 struct Token {
@@ -54,8 +53,8 @@ struct Token {
                   [](const Attribute& a, const Attribute& b) { return a.name < b.name; });
         std::string out = "<" + name;
         for (const Attribute& a : sorted) {
-            out += " " + a.name;
-            if (a.hasValue) out += "=\"" + a.value + "\"";
+            // A flag (required) and the same attribute with an empty value are alike in HTML.
+            out += " " + a.name + "=\"" + a.value + "\"";
         }
         return out + ">";
     }
@@ -133,7 +132,6 @@ inline std::vector<Token> Tokenize(const std::string& html) {
                 a.name = Lower(a.name);
                 if (i < html.size() && html[i] == '=') {
                     ++i;
-                    a.hasValue = true;
                     if (html[i] == '"') {
                         const std::size_t end = html.find('"', i + 1);
                         a.value = DecodeEntities(html.substr(i + 1, end - i - 1));

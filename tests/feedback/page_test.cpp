@@ -123,7 +123,7 @@ TEST(FeedbackPage, HoldsTheContactFormInOrder) {
         "\"Tu correo electr\u00f3nico:\"",
         "</label>",
         std::string("<input id=\"email\" name=\"email\" placeholder=\"") + kEmailPlaceholder +
-            "\" required type=\"email\" value=\"\">",
+            "\" required=\"\" type=\"email\" value=\"\">",
         "<span id=\"email-invalid\" style=\"visibility:hidden\">",
         "\"Must be a valid email address\"",
         "</span>",
