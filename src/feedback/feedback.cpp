@@ -45,7 +45,9 @@ bool HoldsExactly(const QString& path, const QByteArray& bytes) {
 
 std::optional<std::string> ScratchDirIn(const std::optional<std::string>& profileFolder) {
     if (!profileFolder || profileFolder->empty()) return std::nullopt;
-    if (QDir(ToQString(*profileFolder)).isRoot()) return std::nullopt;
+    // Qt answers "/" for an empty HOME; a relative one would land in the working folder.
+    const QString profile = ToQString(*profileFolder);
+    if (!QDir::isAbsolutePath(profile) || QDir(profile).isRoot()) return std::nullopt;
     return *profileFolder + PathSeparator() + kScratchFolderName;
 }
 

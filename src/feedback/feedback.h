@@ -12,7 +12,8 @@
 namespace quillon {
 
 // The profile folder, one separator and "temp". Empty when the profile folder cannot be
-// determined, or is the root of a drive, so that nothing is ever written at a root.
+// determined, is the root of a drive or is not an absolute path, so that nothing is ever
+// written at a root or in whatever the working folder happens to be.
 std::optional<std::string> ScratchDir();
 std::optional<std::string> ScratchDirIn(const std::optional<std::string>& profileFolder);
 

@@ -67,6 +67,15 @@ TEST(ScratchDir, IsNoneWhenTheProfileFolderIsUnknownOrARoot) {
     EXPECT_EQ(ScratchDirIn(std::nullopt), std::nullopt);
     EXPECT_EQ(ScratchDirIn(std::string()), std::nullopt);
     EXPECT_EQ(ScratchDirIn(std::string("/")), std::nullopt);
+    EXPECT_EQ(ScratchDirIn(std::string("home/ana")), std::nullopt);
+}
+
+TEST(ScratchDir, IsNoneWhenHomeIsEmptyOrRelative) {
+    TempHome home;  // puts HOME back afterwards
+    for (const char* value : {"", "relative/home"}) {
+        qputenv("HOME", value);
+        EXPECT_EQ(ScratchDir(), std::nullopt) << "HOME=" << value;
+    }
 }
 
 TEST(FeedbackClick, WithoutAProfileFolderRaisesAndOpensNothing) {
