@@ -1,0 +1,22 @@
+// The desktop hand-off used where there is no Windows shell: the text becomes a URL, which
+// Qt's desktop services give to the desktop's launcher (xdg-open). Split out so that tests
+// can stand in for the launcher.
+#pragma once
+
+#include <QUrl>
+#include <functional>
+#include <string>
+
+namespace quillon {
+
+// A text with a URL scheme of two letters or more ("https:", "mailto:", "file:") is read as
+// a URL as it stands; anything else is a local path.
+QUrl DesktopUrl(const std::string& text);
+
+using DesktopLauncher = std::function<bool(const QUrl& url)>;
+
+// Empty text is false without a call; otherwise DesktopUrl goes to the launcher, whose
+// answer is the result.
+bool OpenWithDesktop(const std::string& text, const DesktopLauncher& launch);
+
+}  // namespace quillon

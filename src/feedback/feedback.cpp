@@ -1,0 +1,89 @@
+#include "feedback.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QString>
+
+#include "error.h"
+#include "folders.h"
+#include "page_constants.h"
+
+namespace quillon {
+
+namespace {
+
+QString ToQString(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+std::optional<QByteArray> EmbeddedPage() {
+    QFile resource(QString::fromLatin1(kPageResourcePath));
+    if (!resource.open(QIODevice::ReadOnly)) return std::nullopt;
+    return resource.readAll();
+}
+
+// Replaces the file atomically. Qt 6.4's commit() can succeed after a short write, so every
+// byte and the final flush are checked and the write is cancelled otherwise.
+void ReplaceFile(const std::string& path, const QByteArray& bytes) {
+    QSaveFile file(ToQString(path));
+    if (!file.open(QIODevice::WriteOnly)) {
+        throw Error("Unable to create file \"" + path + "\"");
+    }
+    if (file.write(bytes) != bytes.size() || !file.flush()) file.cancelWriting();
+    if (!file.commit()) throw Error("Stream write error");
+}
+
+bool HoldsExactly(const QString& path, const QByteArray& bytes) {
+    if (!QFileInfo(path).isFile()) return false;
+    QFile file(path);
+    if (file.size() != bytes.size() || !file.open(QIODevice::ReadOnly)) return false;
+    return file.readAll() == bytes;
+}
+
+}  // namespace
+
+std::optional<std::string> ScratchDirIn(const std::optional<std::string>& profileFolder) {
+    if (!profileFolder || profileFolder->empty()) return std::nullopt;
+    // Qt answers "/" for an empty HOME; a relative one would land in the working folder.
+    const QString profile = ToQString(*profileFolder);
+    if (!QDir::isAbsolutePath(profile) || QDir(profile).isRoot()) return std::nullopt;
+    return *profileFolder + PathSeparator() + kScratchFolderName;
+}
+
+std::optional<std::string> ScratchDir() { return ScratchDirIn(ProfileFolder()); }
+
+std::string PageFilePath(const std::string& scratchDir) {
+    return scratchDir + PathSeparator() + kPageFileName;
+}
+
+void OpenFeedbackPage(const std::optional<std::string>& scratchDir, const PageOpener& open) {
+    if (!scratchDir) throw Error("Unable to determine the profile folder");
+
+    // From the second click on the folder exists and this fails, which is fine; a folder
+    // that could not be made shows up as the write's error.
+    QDir().mkdir(ToQString(*scratchDir));
+
+    const std::string pagePath = PageFilePath(*scratchDir);
+    {
+        const std::optional<QByteArray> page = EmbeddedPage();
+        if (!page) throw Error(std::string("Resource \"") + kPageResourceName + "\" not found");
+        ReplaceFile(pagePath, *page);
+    }
+
+    if (!QFileInfo(ToQString(pagePath)).isFile()) return;
+    open(pagePath);
+}
+
+void CleanUpScratchDir(const std::optional<std::string>& scratchDir) {
+    if (!scratchDir) return;
+    const QString folder = ToQString(*scratchDir);
+    if (!QFileInfo(folder).isDir()) return;
+
+    const QString pagePath = ToQString(PageFilePath(*scratchDir));
+    const std::optional<QByteArray> page = EmbeddedPage();
+    if (page && HoldsExactly(pagePath, *page)) QFile::remove(pagePath);
+    QDir().rmdir(folder);
+}
+
+}  // namespace quillon

@@ -1,0 +1,50 @@
+#include "open_default.h"
+
+#include <QDesktopServices>
+
+#include "desktop_open.h"
+#include "shell_rule.h"
+
+#ifdef _WIN32
+#include "windows_shell.h"
+#endif
+
+namespace quillon {
+
+namespace {
+
+bool HasUrlScheme(const std::string& text) {
+    const auto colon = text.find(':');
+    // One letter before the colon is a drive ("C:\..."), not a scheme.
+    if (colon == std::string::npos || colon < 2) return false;
+    for (std::size_t i = 0; i < colon; ++i) {
+        const char c = text[i];
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        const bool other = (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
+        if (!letter && !(i > 0 && other)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+QUrl DesktopUrl(const std::string& text) {
+    const QString qtext = QString::fromStdString(text);
+    if (HasUrlScheme(text)) return QUrl(qtext);
+    return QUrl::fromLocalFile(qtext);
+}
+
+bool OpenWithDesktop(const std::string& text, const DesktopLauncher& launch) {
+    if (text.empty()) return false;
+    return launch(DesktopUrl(text));
+}
+
+bool OpenInDefaultApp(const std::string& text) {
+#ifdef _WIN32
+    return OpenWithShell(text, ShellExecuteDefault);
+#else
+    return OpenWithDesktop(text, [](const QUrl& url) { return QDesktopServices::openUrl(url); });
+#endif
+}
+
+}  // namespace quillon

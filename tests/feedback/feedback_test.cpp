@@ -1,0 +1,241 @@
+// The feedback click and the clean-up at close, on real folders under a temporary home.
+#include "feedback.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "error.h"
+#include "page_constants.h"
+#include "temp_home.h"
+
+namespace quillon {
+namespace {
+
+using test::ReadFile;
+using test::TempHome;
+using test::WriteFile;
+
+QByteArray EmbeddedPage() {
+    QFile resource(QString::fromLatin1(kPageResourcePath));
+    return resource.open(QIODevice::ReadOnly) ? resource.readAll() : QByteArray();
+}
+
+// Stands in for the default application: records every path it is handed.
+struct RecordingOpener {
+    std::vector<std::string> paths;
+    PageOpener opener() {
+        return [this](const std::string& path) {
+            paths.push_back(path);
+            return true;
+        };
+    }
+};
+
+std::string ErrorOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const Error& e) {
+        return e.what();
+    }
+    return "(no error)";
+}
+
+QStringList Entries(const std::string& folder) {
+    return QDir(QString::fromStdString(folder))
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+bool IsDir(const std::string& path) { return QFileInfo(QString::fromStdString(path)).isDir(); }
+bool Exists(const std::string& path) { return QFileInfo::exists(QString::fromStdString(path)); }
+
+TEST(ScratchDir, IsTempDirectlyInsideTheProfileFolder) {
+    TempHome home;
+    EXPECT_EQ(ScratchDir(), home.scratch());
+    EXPECT_EQ(ScratchDirIn(std::string("/home/ana")), "/home/ana/temp");
+    EXPECT_EQ(PageFilePath("/home/ana/temp"), "/home/ana/temp/comentarios.html");
+}
+
+TEST(ScratchDir, IsNoneWhenTheProfileFolderIsUnknownOrARoot) {
+    EXPECT_EQ(ScratchDirIn(std::nullopt), std::nullopt);
+    EXPECT_EQ(ScratchDirIn(std::string()), std::nullopt);
+    EXPECT_EQ(ScratchDirIn(std::string("/")), std::nullopt);
+    EXPECT_EQ(ScratchDirIn(std::string("home/ana")), std::nullopt);
+}
+
+TEST(ScratchDir, IsNoneWhenHomeIsEmptyOrRelative) {
+    TempHome home;  // puts HOME back afterwards
+    for (const char* value : {"", "relative/home"}) {
+        qputenv("HOME", value);
+        EXPECT_EQ(ScratchDir(), std::nullopt) << "HOME=" << value;
+    }
+}
+
+TEST(FeedbackClick, WithoutAProfileFolderRaisesAndOpensNothing) {
+    RecordingOpener opener;
+    EXPECT_EQ(ErrorOf([&] { OpenFeedbackPage(std::nullopt, opener.opener()); }),
+              "Unable to determine the profile folder");
+    EXPECT_TRUE(opener.paths.empty());
+}
+
+struct HomeCase {
+    const char* name;
+    const char* folder;
+    friend void PrintTo(const HomeCase& c, std::ostream* os) { *os << c.folder; }
+};
+
+class FeedbackClickIn : public testing::TestWithParam<HomeCase> {};
+
+// Home folders with spaces and letters outside ASCII work like any other: the folder and the
+// page file are made and the path goes to the opener as it is, without quotes.
+TEST_P(FeedbackClickIn, WritesThePageAndHandsOverItsPath) {
+    TempHome home(QString::fromUtf8(GetParam().folder));
+    RecordingOpener opener;
+    OpenFeedbackPage(ScratchDir(), opener.opener());
+
+    EXPECT_TRUE(IsDir(home.scratch()));
+    EXPECT_EQ(Entries(home.scratch()), QStringList{QStringLiteral("comentarios.html")});
+    const QByteArray page = EmbeddedPage();
+    ASSERT_FALSE(page.isEmpty());
+    EXPECT_EQ(ReadFile(home.page()), page);
+    EXPECT_EQ(opener.paths, std::vector<std::string>{home.page()});
+}
+
+INSTANTIATE_TEST_SUITE_P(HomeFolders, FeedbackClickIn,
+                         testing::Values(HomeCase{"Plain", "ana"},
+                                         HomeCase{"WithSpaces", "Ana María de la Cruz"},
+                                         HomeCase{"WithAccents", "Muñoz José"}),
+                         [](const testing::TestParamInfo<HomeCase>& info) {
+                             return info.param.name;
+                         });
+
+TEST(FeedbackClick, TwiceInARowWritesAndHandsOverTwice) {
+    TempHome home;
+    RecordingOpener opener;
+    OpenFeedbackPage(ScratchDir(), opener.opener());
+    WriteFile(home.page(), "spoilt between the clicks");
+    OpenFeedbackPage(ScratchDir(), opener.opener());
+
+    EXPECT_EQ(ReadFile(home.page()), EmbeddedPage());
+    EXPECT_EQ(opener.paths, (std::vector<std::string>{home.page(), home.page()}));
+}
+
+TEST(FeedbackClick, ReplacesAPageLeftFromAnEarlierRun) {
+    TempHome home;
+    QDir().mkdir(QString::fromStdString(home.scratch()));
+    WriteFile(home.page(), "an older and much longer page than the one the program carries" +
+                               QByteArray(20000, 'x'));
+    WriteFile(home.scratch() + "/notas.txt", "mine");
+    RecordingOpener opener;
+    OpenFeedbackPage(ScratchDir(), opener.opener());
+
+    EXPECT_EQ(ReadFile(home.page()), EmbeddedPage());
+    EXPECT_EQ(ReadFile(home.scratch() + "/notas.txt"), "mine");
+    EXPECT_EQ(opener.paths.size(), 1u);
+}
+
+TEST(FeedbackClick, APageFileThatCannotBeWrittenRaisesAndOpensNothing) {
+    TempHome home;
+    QDir().mkpath(QString::fromStdString(home.page()));  // a folder where the file goes
+    RecordingOpener opener;
+    EXPECT_EQ(ErrorOf([&] { OpenFeedbackPage(ScratchDir(), opener.opener()); }),
+              "Unable to create file \"" + home.page() + "\"");
+    EXPECT_TRUE(opener.paths.empty());
+    EXPECT_TRUE(IsDir(home.page()));
+    EXPECT_EQ(Entries(home.scratch()), QStringList{QStringLiteral("comentarios.html")});
+}
+
+TEST(FeedbackClick, AScratchFolderThatCannotBeMadeRaisesOnTheWrite) {
+    TempHome home;
+    const std::string scratch = home.path().toStdString() + "/gone/temp";  // no parent
+    RecordingOpener opener;
+    EXPECT_EQ(ErrorOf([&] { OpenFeedbackPage(scratch, opener.opener()); }),
+              "Unable to create file \"" + scratch + "/comentarios.html\"");
+    EXPECT_FALSE(Exists(scratch));
+    EXPECT_TRUE(opener.paths.empty());
+}
+
+// A write cut short (here by a file-size limit of the process, as a full disk would) must
+// not put a truncated page in place of the earlier file.
+TEST(FeedbackClick, AShortWriteRaisesAndKeepsTheEarlierFile) {
+    TempHome home;
+    QDir().mkdir(QString::fromStdString(home.scratch()));
+    WriteFile(home.page(), "earlier");
+    RecordingOpener opener;
+
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 1000;
+    ASSERT_LT(small.rlim_cur, static_cast<rlim_t>(EmbeddedPage().size()));
+    const auto savedSignal = signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const std::string error = ErrorOf([&] { OpenFeedbackPage(ScratchDir(), opener.opener()); });
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, savedSignal);
+
+    EXPECT_EQ(error, "Stream write error");
+    EXPECT_EQ(ReadFile(home.page()), "earlier");
+    EXPECT_EQ(Entries(home.scratch()), QStringList{QStringLiteral("comentarios.html")});
+    EXPECT_TRUE(opener.paths.empty());
+}
+
+TEST(CleanUp, AfterAClickRemovesThePageAndTheFolder) {
+    TempHome home;
+    RecordingOpener opener;
+    OpenFeedbackPage(ScratchDir(), opener.opener());
+    CleanUpScratchDir(ScratchDir());
+    EXPECT_FALSE(Exists(home.scratch()));
+    EXPECT_TRUE(QDir(home.path()).exists());
+}
+
+TEST(CleanUp, WithoutAClickOrAFolderDoesNothing) {
+    TempHome home;
+    CleanUpScratchDir(ScratchDir());
+    CleanUpScratchDir(std::nullopt);
+    EXPECT_TRUE(Entries(home.path().toStdString()).isEmpty());
+}
+
+TEST(CleanUp, LeavesOtherFilesAndTheirFolder) {
+    TempHome home;
+    RecordingOpener opener;
+    OpenFeedbackPage(ScratchDir(), opener.opener());
+    WriteFile(home.scratch() + "/notas.txt", "mine");
+    QDir().mkdir(QString::fromStdString(home.scratch() + "/fotos"));
+    CleanUpScratchDir(ScratchDir());
+    EXPECT_EQ(Entries(home.scratch()),
+              (QStringList{QStringLiteral("fotos"), QStringLiteral("notas.txt")}));
+    EXPECT_EQ(ReadFile(home.scratch() + "/notas.txt"), "mine");
+}
+
+// A comentarios.html that is not the program's page is the user's: it stays, and with it
+// the folder. The cases are: other text, the page cut short, the page with a byte added.
+TEST(CleanUp, LeavesAComentariosHtmlThatIsNotTheProgramsPage) {
+    const QByteArray page = EmbeddedPage();
+    ASSERT_FALSE(page.isEmpty());
+    for (const QByteArray& foreign :
+         {QByteArray("<p>my own page</p>"), page.left(page.size() - 1), page + '\n'}) {
+        TempHome home;
+        QDir().mkdir(QString::fromStdString(home.scratch()));
+        WriteFile(home.page(), foreign);
+        CleanUpScratchDir(ScratchDir());
+        EXPECT_EQ(ReadFile(home.page()), foreign);
+    }
+}
+
+TEST(CleanUp, LeavesAFolderNamedComentariosHtml) {
+    TempHome home;
+    QDir().mkpath(QString::fromStdString(home.page()));
+    CleanUpScratchDir(ScratchDir());
+    EXPECT_TRUE(IsDir(home.page()));
+}
+
+}  // namespace
+}  // namespace quillon

@@ -1,0 +1,33 @@
+// A program built without the embedded page: the click says which resource is missing and
+// writes and opens nothing; the clean-up still removes an empty scratch folder.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "error.h"
+#include "feedback.h"
+#include "temp_home.h"
+
+namespace quillon {
+namespace {
+
+TEST(FeedbackClickWithoutThePage, RaisesResourceNotFoundAndOpensNothing) {
+    test::TempHome home;
+    int opened = 0;
+    std::string error;
+    try {
+        OpenFeedbackPage(ScratchDir(), [&](const std::string&) { return ++opened > 0; });
+    } catch (const Error& e) {
+        error = e.what();
+    }
+    EXPECT_EQ(error, "Resource \"comentarios\" not found");
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(home.page())));
+    EXPECT_EQ(opened, 0);
+
+    CleanUpScratchDir(ScratchDir());
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(home.scratch())));
+}
+
+}  // namespace
+}  // namespace quillon
