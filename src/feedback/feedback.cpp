@@ -4,12 +4,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QString>
 
 #include "error.h"
 #include "folders.h"
 #include "page_constants.h"
+#include "replace_file.h"
 
 namespace quillon {
 
@@ -21,17 +21,6 @@ std::optional<QByteArray> EmbeddedPage() {
     QFile resource(QString::fromLatin1(kPageResourcePath));
     if (!resource.open(QIODevice::ReadOnly)) return std::nullopt;
     return resource.readAll();
-}
-
-// Replaces the file atomically. Qt 6.4's commit() can succeed after a short write, so every
-// byte and the final flush are checked and the write is cancelled otherwise.
-void ReplaceFile(const std::string& path, const QByteArray& bytes) {
-    QSaveFile file(ToQString(path));
-    if (!file.open(QIODevice::WriteOnly)) {
-        throw Error("Unable to create file \"" + path + "\"");
-    }
-    if (file.write(bytes) != bytes.size() || !file.flush()) file.cancelWriting();
-    if (!file.commit()) throw Error("Stream write error");
 }
 
 bool HoldsExactly(const QString& path, const QByteArray& bytes) {
@@ -68,7 +57,7 @@ void OpenFeedbackPage(const std::optional<std::string>& scratchDir, const PageOp
     {
         const std::optional<QByteArray> page = EmbeddedPage();
         if (!page) throw Error(std::string("Resource \"") + kPageResourceName + "\" not found");
-        ReplaceFile(pagePath, *page);
+        ReplaceFile(pagePath, page->toStdString());
     }
 
     if (!QFileInfo(ToQString(pagePath)).isFile()) return;

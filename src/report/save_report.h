@@ -1,20 +1,17 @@
-// Writing a report file: the bytes go to a temporary file beside the target, which then takes
-// the target's place in one step, so a failed export leaves any earlier report as it was.
+// Writing a report file: the memo's bytes exactly (no byte-order mark, nothing for an empty
+// memo), replacing an earlier report in one step.
 #pragma once
 
 #include <string>
 
+#include "replace_file.h"
+
 namespace quillon {
 
-inline constexpr const char* kStreamWriteErrorMessage = "Stream write error";
-
-// "Unable to create file "<path>"", the path as given.
-std::string UnableToCreateFileMessage(const std::string& path);
-
-// Writes exactly the given bytes (no byte-order mark, nothing for an empty text) to the UTF-8
-// path, replacing a file of that name without a question. Raises quillon::Error with
-// UnableToCreateFileMessage when the file cannot be put there and with
-// kStreamWriteErrorMessage when not every byte reached it.
-void SaveReport(const std::string& path, const std::string& bytes);
+// Raises quillon::Error with UnableToCreateFileMessage or kStreamWriteErrorMessage; an earlier
+// file of that name stays as it was on any failure.
+inline void SaveReport(const std::string& path, const std::string& bytes) {
+    ReplaceFile(path, bytes);
+}
 
 }  // namespace quillon

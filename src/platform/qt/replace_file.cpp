@@ -1,4 +1,4 @@
-#include "save_report.h"
+#include "replace_file.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -11,7 +11,7 @@ std::string UnableToCreateFileMessage(const std::string& path) {
     return "Unable to create file \"" + path + "\"";
 }
 
-void SaveReport(const std::string& path, const std::string& bytes) {
+void ReplaceFile(const std::string& path, const std::string& bytes) {
     const QString name = QString::fromStdString(path);
     const QFileInfo target(name);
     // A rename replaces a file the user may not write as readily as any other, so such a file

@@ -1,0 +1,20 @@
+// Writing a file of the program's: the bytes go to a temporary file beside the target, which
+// then takes the target's place in one step, so a failed write leaves any earlier file as it
+// was and no half-written file behind.
+#pragma once
+
+#include <string>
+
+namespace quillon {
+
+inline constexpr const char* kStreamWriteErrorMessage = "Stream write error";
+
+// "Unable to create file "<path>"", the path as given.
+std::string UnableToCreateFileMessage(const std::string& path);
+
+// Writes exactly the given bytes to the UTF-8 path, replacing a file of that name without a
+// question. Raises quillon::Error with UnableToCreateFileMessage when the file cannot be put
+// there and with kStreamWriteErrorMessage when not every byte reached it.
+void ReplaceFile(const std::string& path, const std::string& bytes);
+
+}  // namespace quillon
