@@ -5,7 +5,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "feedback.h"
+#include "mi_about.h"
 #include "native.h"
+#include "open_default.h"
 #include "regional_settings.h"
 #include "system_time.h"
 #include "ui_unit1.h"
@@ -46,6 +49,8 @@ Form1Services Form1Services::System() {
     s.clock = std::make_shared<SystemClock>();
     s.loadRegional = &LoadRegionalSettings;
     s.errorBox = std::make_shared<MessageErrorBox>();
+    s.open = [](const std::string& text) { return OpenInDefaultApp(text); };
+    s.report = SystemReportSources();
     return s;
 }
 
@@ -112,9 +117,9 @@ void TForm1::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-void TForm1::FormCreate(QObject* /*Sender*/) {}
+void TForm1::FormCreate(QObject* /*Sender*/) { scratchDir_ = quillon::ScratchDir(); }
 
-void TForm1::FormClose(QObject* /*Sender*/) {}
+void TForm1::FormClose(QObject* /*Sender*/) { CleanUpScratchDir(scratchDir_); }
 
 void TForm1::BCMaterialDesignButton1Click(QObject* /*Sender*/) {
     const std::optional<TDateTime> installed = ReadInstallDate(*services_.installDate);
@@ -129,14 +134,22 @@ void TForm1::BitBtn5Click(QObject* /*Sender*/) {
     ui_->PopupMenu1->popup(ui_->BitBtn5->mapToGlobal(QPoint(0, ui_->BitBtn5->height())));
 }
 
-void TForm1::MenuItem1Click(QObject* /*Sender*/) {}
+void TForm1::MenuItem1Click(QObject* /*Sender*/) {
+    ExportToDesktop(MemoLines().Text(), services_.report);
+}
 
-void TForm1::MenuItem2Click(QObject* /*Sender*/) {}
+void TForm1::MenuItem2Click(QObject* /*Sender*/) {
+    ExportBesideProgram(MemoLines().Text(), services_.report);
+}
 
-void TForm1::MenuItem3Click(QObject* /*Sender*/) {}
+void TForm1::MenuItem3Click(QObject* /*Sender*/) {
+    ExportToChosenPlace(MemoLines().Text(), this, services_.report);
+}
 
-void TForm1::BitBtn3Click(QObject* /*Sender*/) {}
+void TForm1::BitBtn3Click(QObject* /*Sender*/) { OpenFeedbackPage(scratchDir_, services_.open); }
 
-void TForm1::BitBtn4Click(QObject* /*Sender*/) {}
+void TForm1::BitBtn4Click(QObject* /*Sender*/) {
+    formAbout_ = ShowAboutDialog(this, services_.open);
+}
 
 }  // namespace quillon

@@ -7,10 +7,13 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "error_box.h"
 #include "install_date.h"
 #include "local_time.h"
+#include "report_export.h"
 #include "result_text.h"
 
 namespace Ui {
@@ -21,12 +24,18 @@ class QAbstractNativeEventFilter;
 
 namespace quillon {
 
+class TForm_about;
+
 struct Form1Services {
     std::shared_ptr<const InstallDateSource> installDate;
     std::shared_ptr<const UtcOffsetSource> offsets;
     std::shared_ptr<const LocalClock> clock;
     std::function<RegionalSettings()> loadRegional;
     std::shared_ptr<ErrorBox> errorBox;
+    // Hands a path or web address to the default application (feedback page, About links).
+    std::function<bool(const std::string&)> open;
+    // Who is logged in and where the report destinations are.
+    ReportSources report;
 
     // The running system's sources and the real message box.
     static Form1Services System();
@@ -43,6 +52,10 @@ public:
     const TextLines& MemoLines() const;
     const RegionalSettings& Regional() const { return regional_; }
     Form1Services& Services() { return services_; }
+    // The scratch folder for the feedback page; empty when the profile folder is unknown.
+    const std::optional<std::string>& ScratchDir() const { return scratchDir_; }
+    // The newest About dialog, null before the first click on the person button.
+    TForm_about* Form_about() const { return formAbout_; }
 
     void FormCreate(QObject* Sender);
     void FormClose(QObject* Sender);
@@ -65,6 +78,8 @@ private:
     std::unique_ptr<Ui::TForm1> ui_;
     Form1Services services_;
     RegionalSettings regional_;
+    std::optional<std::string> scratchDir_;
+    TForm_about* formAbout_ = nullptr;
     std::unique_ptr<QAbstractNativeEventFilter> settingsFilter_;
 };
 

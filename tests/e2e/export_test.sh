@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The export menu as a user uses it: after "Obtener Fechas", "JUNTO APP" writes the report
+# beside the executable and "ESCRITORIO" writes it to the desktop folder of the user's
+# desktop settings, each holding the result box's six lines, every one ended by CR LF.
+#   export_test.sh QUILLON_EXE
+set -euo pipefail
+. "$(dirname "$0")/lib.sh"
+
+# A copy of the program in a folder of its own, with a space and an ñ in its name.
+app_dir="$E2E_TMP/Programa año"
+mkdir -p "$app_dir"
+cp "$1" "$app_dir/quillon"
+
+# The desktop folder as the XDG user-dirs settings name it.
+desktop="$E2E_TMP/Escritorio de prueba"
+mkdir -p "$desktop" "$E2E_TMP/config"
+printf 'XDG_DESKTOP_DIR="%s"\n' "$desktop" >"$E2E_TMP/config/user-dirs.dirs"
+export XDG_CONFIG_HOME="$E2E_TMP/config"
+
+report_name="$(id -un)_REPORTE FECHA WINDOWS.txt"
+
+start_xvfb
+start_app "$app_dir/quillon"
+wid=$(find_window "Quillon 1.0") || fail "no window titled Quillon 1.0; program said: $(app_output)"
+
+click_at "$wid" 197 33 1
+shown=$(read_memo "$wid" 197 150)
+grep -q 'Instalación de Windows' <<<"$shown" || fail "the result box was not filled: $shown"
+
+# Picks the menu entry at the given position (1 = ESCRITORIO, 2 = JUNTO APP) with the keyboard.
+export_through_menu() {
+    click_at "$wid" 120 276 1
+    local i
+    for ((i = 0; i < $1; i++)); do xdotool key Down; done
+    xdotool key Return
+}
+
+check_report() {
+    local file=$1
+    wait_for 50 test -s "$file" || fail "no report at $file; program said: $(app_output)"
+    [ "$(wc -l <"$file")" = 6 ] || fail "$file holds $(wc -l <"$file") lines, not 6"
+    [ "$(grep -c $'\r$' "$file")" = 6 ] || fail "not every line of $file ends with CR LF"
+    [ "$(head -c3 "$file" | od -An -tx1 | tr -d ' ')" != efbbbf ] || fail "$file starts with a byte-order mark"
+    # The same lines as the box shows (the clipboard gives them with LF).
+    [ "$(tr -d '\r' <"$file")" = "$(printf '%s' "$shown")" ] ||
+        fail "$file differs from the result box: $(od -c "$file" | head)"
+}
+
+export_through_menu 2
+check_report "$app_dir/$report_name"
+
+export_through_menu 1
+check_report "$desktop/$report_name"
+
+kill -0 "$APP_PID" 2>/dev/null || fail "the program ended early: $(app_output)"
+close_window "$wid"
+wait "$APP_PID" || fail "the program ended with a failure: $(app_output)"
+echo "export: ok"

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The envelope button as a user meets it: a click writes the feedback page into the "temp"
+# folder of the home folder and hands its path to the desktop's opener; closing the window
+# removes the page and the folder again.
+#   feedback_test.sh QUILLON_EXE
+set -euo pipefail
+. "$(dirname "$0")/lib.sh"
+
+exe=$1
+
+# A home of its own, and a stand-in for xdg-open that records what it was asked to open.
+export HOME="$E2E_TMP/casa de prueba"
+mkdir -p "$HOME" "$E2E_TMP/bin"
+opened="$E2E_TMP/opened"
+cat >"$E2E_TMP/bin/xdg-open" <<STUB
+#!/bin/sh
+printf '%s\n' "\$*" >>"$opened"
+STUB
+chmod +x "$E2E_TMP/bin/xdg-open"
+export PATH="$E2E_TMP/bin:$PATH"
+
+page="$HOME/temp/comentarios.html"
+
+start_xvfb
+start_app "$exe"
+wid=$(find_window "Quillon 1.0") || fail "no window titled Quillon 1.0; program said: $(app_output)"
+
+# The envelope button, BitBtn3, at 256,256 (56 x 41).
+click_at "$wid" 284 276 1
+wait_for 50 test -s "$opened" || fail "nothing was handed to xdg-open; program said: $(app_output)"
+test -f "$page" || fail "no page file at $page"
+grep -q 'id="gform"' "$page" || fail "the page file holds no feedback form"
+handed=$(head -n1 "$opened")
+case "$handed" in
+    "$page" | "file://$page" | "file://$(python3 -c 'import sys, urllib.parse; print(urllib.parse.quote(sys.argv[1]))' "$page")") ;;
+    *) fail "xdg-open was handed '$handed', not the page file $page" ;;
+esac
+
+close_window "$wid"
+wait "$APP_PID" || fail "the program ended with a failure: $(app_output)"
+[ ! -e "$page" ] || fail "the page file is still there after the window closed"
+[ ! -e "$HOME/temp" ] || fail "the scratch folder is still there after the window closed"
+echo "feedback: ok"
