@@ -22,55 +22,57 @@ const std::string kFailedToGetData = "Failed to get data for value \"InstallDate
 const std::string kInvalidType = "Invalid registry data type: \"InstallDate\"";
 const wchar_t* const kRealKey = L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion";
 
-// A key of this run's own under HKLM\SOFTWARE (the part of the registry that has a 64-bit
-// and a 32-bit view), removed in both views when the test ends.
+// A key of this run's own, removed (in both views) when the test ends. Under HKLM\SOFTWARE,
+// the part of the registry with a 64-bit and a 32-bit view, it needs administrator rights
+// on Windows (Wine gives them); under HKCU it needs none.
 class TestKey {
 public:
-    TestKey() : path_(L"SOFTWARE\\QuillonTests\\" + std::to_wstring(GetCurrentProcessId())) {}
+    explicit TestKey(RegistryRoot root)
+        : root_(root),
+          rootKey_(root == RegistryRoot::LocalMachine ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER),
+          path_(L"SOFTWARE\\QuillonTests\\" + std::to_wstring(GetCurrentProcessId())) {}
     ~TestKey() {
         for (REGSAM view : {KEY_WOW64_64KEY, KEY_WOW64_32KEY}) {
-            RegDeleteTreeInView(path_, view);
-            RegDeleteKeyExW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\QuillonTests", view, 0);
+            HKEY key = nullptr;
+            if (RegOpenKeyExW(rootKey_, path_.c_str(), 0, KEY_ALL_ACCESS | view, &key) ==
+                ERROR_SUCCESS) {
+                RegDeleteTreeW(key, nullptr);
+                RegCloseKey(key);
+            }
+            RegDeleteKeyExW(rootKey_, path_.c_str(), view, 0);
+            RegDeleteKeyExW(rootKey_, L"SOFTWARE\\QuillonTests", view, 0);  // fails while in use
         }
     }
     TestKey(const TestKey&) = delete;
     TestKey& operator=(const TestKey&) = delete;
 
-    void Create(REGSAM view = KEY_WOW64_64KEY) const { Close(Open(view)); }
+    // The status of creating the key in the given view.
+    LONG Create(REGSAM view = KEY_WOW64_64KEY) const {
+        HKEY key = nullptr;
+        const LONG status = RegCreateKeyExW(rootKey_, path_.c_str(), 0, nullptr, 0,
+                                            KEY_ALL_ACCESS | view, nullptr, &key, nullptr);
+        if (status == ERROR_SUCCESS) RegCloseKey(key);
+        return status;
+    }
 
     void Set(DWORD type, const std::vector<BYTE>& data, REGSAM view = KEY_WOW64_64KEY) const {
-        HKEY key = Open(view);
+        HKEY key = nullptr;
+        ASSERT_EQ(RegCreateKeyExW(rootKey_, path_.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS | view,
+                                  nullptr, &key, nullptr),
+                  ERROR_SUCCESS);
         const LONG status = RegSetValueExW(key, L"InstallDate", 0, type, data.data(),
                                            static_cast<DWORD>(data.size()));
-        Close(key);
+        RegCloseKey(key);
         ASSERT_EQ(status, ERROR_SUCCESS);
     }
 
     WindowsRegistryLocation Location() const {
-        return {RegistryRoot::LocalMachine, WideToUtf8(path_), kInstallDateValueName};
+        return {root_, WideToUtf8(path_), kInstallDateValueName};
     }
 
 private:
-    HKEY Open(REGSAM view) const {
-        HKEY key = nullptr;
-        const LONG status = RegCreateKeyExW(HKEY_LOCAL_MACHINE, path_.c_str(), 0, nullptr, 0,
-                                            KEY_ALL_ACCESS | view, nullptr, &key, nullptr);
-        EXPECT_EQ(status, ERROR_SUCCESS) << "cannot create the test key";
-        return key;
-    }
-    static void Close(HKEY key) {
-        if (key != nullptr) RegCloseKey(key);
-    }
-    static void RegDeleteTreeInView(const std::wstring& path, REGSAM view) {
-        HKEY key = nullptr;
-        if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_ALL_ACCESS | view, &key) ==
-            ERROR_SUCCESS) {
-            RegDeleteTreeW(key, nullptr);
-            RegCloseKey(key);
-        }
-        RegDeleteKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), view, 0);
-    }
-
+    RegistryRoot root_;
+    HKEY rootKey_;
     std::wstring path_;
 };
 
@@ -109,7 +111,7 @@ class StoredValue : public ::testing::TestWithParam<ValueCase> {};
 
 TEST_P(StoredValue, GivesItsAnswerAndMessage) {
     const ValueCase& c = GetParam();
-    TestKey key;
+    TestKey key(RegistryRoot::CurrentUser);
     key.Set(c.type, c.data);
     const WindowsInstallDateSource source(key.Location());
 
@@ -164,8 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ValueCase>& info) { return std::string(info.param.name); });
 
 TEST(Registry, MissingValueGivesNoDate) {
-    TestKey key;
-    key.Create();
+    TestKey key(RegistryRoot::CurrentUser);
+    ASSERT_EQ(key.Create(), ERROR_SUCCESS);
     const WindowsInstallDateSource source(key.Location());
     const RegistryQueryResult raw = source.QueryRegistry();
     EXPECT_EQ(raw.openStatus, ERROR_SUCCESS);
@@ -175,7 +177,7 @@ TEST(Registry, MissingValueGivesNoDate) {
 }
 
 TEST(Registry, MissingKeyGivesNoDate) {
-    TestKey key;  // never created
+    TestKey key(RegistryRoot::CurrentUser);  // never created
     const WindowsInstallDateSource source(key.Location());
     EXPECT_EQ(source.QueryRegistry().openStatus, ERROR_FILE_NOT_FOUND);
     EXPECT_EQ(source.Query().kind, Kind::KeyCannotBeOpened);
@@ -183,7 +185,7 @@ TEST(Registry, MissingKeyGivesNoDate) {
 }
 
 TEST(Registry, ValueNameIsTheOneGiven) {
-    TestKey key;
+    TestKey key(RegistryRoot::CurrentUser);
     key.Set(REG_DWORD, Dword(1577836800));
     WindowsRegistryLocation elsewhere = key.Location();
     elsewhere.valueName = "Fecha de instalación";
@@ -222,7 +224,8 @@ bool RunsUnderWow64() {
 TEST(Registry, ThirtyTwoBitBuildReadsTheSixtyFourBitView) {
     ASSERT_EQ(sizeof(void*), 4u);
     ASSERT_TRUE(RunsUnderWow64()) << "needs a 64-bit system (a win64 Wine prefix)";
-    TestKey key;
+    TestKey key(RegistryRoot::LocalMachine);
+    if (key.Create() == ERROR_ACCESS_DENIED) GTEST_SKIP() << "needs administrator rights";
     key.Set(REG_DWORD, Dword(1577836800), KEY_WOW64_64KEY);  // 2020-01-01 00:00:00 UTC
     key.Set(REG_DWORD, Dword(1000000000), KEY_WOW64_32KEY);  // 2001-09-09 01:46:40 UTC
     const WindowsInstallDateSource source(key.Location());
@@ -245,7 +248,10 @@ TEST(Registry, ThirtyTwoBitBuildReadsTheSixtyFourBitView) {
 
 TEST(Registry, OnlyTheSixtyFourBitViewCounts) {
     ASSERT_TRUE(RunsUnderWow64()) << "needs a 64-bit system (a win64 Wine prefix)";
-    TestKey key;
+    TestKey key(RegistryRoot::LocalMachine);
+    if (key.Create(KEY_WOW64_32KEY) == ERROR_ACCESS_DENIED) {
+        GTEST_SKIP() << "needs administrator rights";
+    }
     key.Set(REG_DWORD, Dword(1000000000), KEY_WOW64_32KEY);
     EXPECT_EQ(WindowsInstallDateSource(key.Location()).Query().kind, Kind::KeyCannotBeOpened);
 }
