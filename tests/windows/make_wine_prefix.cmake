@@ -1,5 +1,8 @@
 # Makes a fresh 64-bit Wine prefix at PREFIX for the Windows tests and waits until Wine has
 # written its registry. Called by ctest with WINEPREFIX, WINEDEBUG and WINEDLLOVERRIDES set.
+if(NOT PREFIX MATCHES "/wine-prefix$")
+    message(FATAL_ERROR "PREFIX must name the tests' own wine-prefix folder, not '${PREFIX}'")
+endif()
 file(REMOVE_RECURSE ${PREFIX})
 set(ENV{WINEARCH} win64)
 execute_process(COMMAND ${WINE} wineboot --init RESULT_VARIABLE rc)

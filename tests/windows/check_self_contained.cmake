@@ -1,0 +1,18 @@
+# Fails unless every executable in EXES is a 32-bit Windows program that needs only the
+# system's own DLLs: the MinGW runtime (libstdc++, libgcc, winpthread) must be linked in.
+foreach(exe IN LISTS EXES)
+    execute_process(COMMAND ${OBJDUMP} -p ${exe} OUTPUT_VARIABLE dump RESULT_VARIABLE rc)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "${OBJDUMP} cannot read ${exe}")
+    endif()
+    if(NOT dump MATCHES "file format pei-i386")
+        message(FATAL_ERROR "${exe} is not a 32-bit Windows executable")
+    endif()
+    string(REGEX MATCHALL "DLL Name: [^\n]+" dlls "${dump}")
+    foreach(dll IN LISTS dlls)
+        if(dll MATCHES "DLL Name: lib")
+            message(FATAL_ERROR "${exe} needs a runtime DLL beside it (${dll})")
+        endif()
+    endforeach()
+    message(STATUS "${exe}: ${dlls}")
+endforeach()
