@@ -165,6 +165,28 @@ INSTANTIATE_TEST_SUITE_P(
                   kFailedToGetData}),
     [](const ::testing::TestParamInfo<ValueCase>& info) { return std::string(info.param.name); });
 
+// The value of a new handle: the system hands out the lowest free slot, so handles left open
+// push it up.
+std::uintptr_t NextHandleValue() {
+    HKEY key = nullptr;
+    EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, L"SOFTWARE", 0, KEY_READ, &key), ERROR_SUCCESS);
+    RegCloseKey(key);
+    return reinterpret_cast<std::uintptr_t>(key);
+}
+
+// The key is closed after every query, the failed reads included: a thousand clicks on a
+// broken value leave no open handle behind.
+TEST(Registry, KeyIsClosedAlsoWhenTheReadFails) {
+    TestKey key(RegistryRoot::CurrentUser);
+    key.Set(REG_QWORD, {0x00, 0x5e, 0x0b, 0x5e, 0, 0, 0, 0});
+    const WindowsInstallDateSource source(key.Location());
+    const std::uintptr_t before = NextHandleValue();
+    for (int i = 0; i < 1000; ++i) {
+        ASSERT_EQ(source.Query().kind, Kind::ValueCannotBeRead);
+    }
+    EXPECT_LT(NextHandleValue(), before + 100 * sizeof(HANDLE));
+}
+
 TEST(Registry, MissingValueGivesNoDate) {
     TestKey key(RegistryRoot::CurrentUser);
     ASSERT_EQ(key.Create(), ERROR_SUCCESS);
