@@ -3,9 +3,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
+#include <utility>
 
 #include "native.h"
 #include "windows_shell.h"
@@ -84,39 +83,68 @@ TEST(ShellExecuteDefault, MissingFileIsRefused) {
     EXPECT_EQ(result, static_cast<std::uintptr_t>(SE_ERR_FNF));
 }
 
+// A scratch folder of this test's own, removed with what the test put in it.
+class ScratchFolder {
+public:
+    explicit ScratchFolder(std::wstring path) : path_(std::move(path)) {
+        created_ = CreateDirectoryW(path_.c_str(), nullptr);
+    }
+    ~ScratchFolder() {
+        SetEnvironmentVariableW(L"QUILLON_PROBE_RECORD", nullptr);
+        for (const wchar_t* name : {L"\\sonda.exe", L"\\started.txt", L"\\started.txt.part"}) {
+            // A program started from here may still be on its way out.
+            for (int i = 0; i < 100 && !DeleteFileW((path_ + name).c_str()) &&
+                            GetLastError() != ERROR_FILE_NOT_FOUND;
+                 ++i) {
+                Sleep(50);
+            }
+        }
+        RemoveDirectoryW(path_.c_str());
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    bool created() const { return created_; }
+    const std::wstring& path() const { return path_; }
+
+private:
+    std::wstring path_;
+    bool created_ = false;
+};
+
+std::wstring ReadRecord(const std::wstring& path) {
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return {};
+    wchar_t buffer[1024];
+    DWORD read = 0;
+    std::wstring text;
+    if (ReadFile(file, buffer, sizeof buffer, &read, nullptr))
+        text.assign(buffer, read / sizeof(wchar_t));
+    CloseHandle(file);
+    return text;
+}
+
 // A program in a folder whose name has spaces and letters outside ASCII, started the way
 // the feedback page and the web addresses are handed over. It writes where it runs from.
 TEST(ShellExecuteDefault, StartsTheFileItIsGiven) {
-    const std::wstring folder = TempFolder() + L"Quillon prueba \u00F1and\u00FA \u65E5\u672C " +
-                                std::to_wstring(GetCurrentProcessId());
-    ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
-    const std::wstring probe = folder + L"\\sonda.exe";
-    const std::wstring record = folder + L"\\started.txt";
+    const ScratchFolder folder(TempFolder() + L"Quillon prueba \u00F1and\u00FA \u65E5\u672C " +
+                               std::to_wstring(GetCurrentProcessId()));
+    ASSERT_TRUE(folder.created());
+    const std::wstring probe = folder.path() + L"\\sonda.exe";
+    const std::wstring record = folder.path() + L"\\started.txt";
     ASSERT_TRUE(
         CopyFileW((Folder(ThisExecutable()) + L"shell_probe.exe").c_str(), probe.c_str(), TRUE))
         << "shell_probe.exe is built beside this test";
     ASSERT_TRUE(SetEnvironmentVariableW(L"QUILLON_PROBE_RECORD", record.c_str()));
 
-    EXPECT_GT(ShellExecuteDefault(WideToUtf8(probe)), 32u);
+    ASSERT_GT(ShellExecuteDefault(WideToUtf8(probe)), 32u);
 
     std::wstring started;
-    for (int i = 0; i < 200 && started.empty(); ++i) {
+    for (int i = 0; i < 600 && started.empty(); ++i) {  // up to 30 s on a loaded machine
         Sleep(50);
-        HANDLE file =
-            CreateFileW(record.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-        if (file == INVALID_HANDLE_VALUE) continue;
-        wchar_t buffer[1024];
-        DWORD read = 0;
-        if (ReadFile(file, buffer, sizeof buffer, &read, nullptr))
-            started.assign(buffer, read / sizeof(wchar_t));
-        CloseHandle(file);
+        started = ReadRecord(record);
     }
     EXPECT_EQ(started, probe);
-
-    SetEnvironmentVariableW(L"QUILLON_PROBE_RECORD", nullptr);
-    for (int i = 0; i < 100 && !DeleteFileW(probe.c_str()); ++i) Sleep(50);  // until it has exited
-    DeleteFileW(record.c_str());
-    RemoveDirectoryW(folder.c_str());
 }
 
 }  // namespace
