@@ -16,7 +16,7 @@ test_packages=(
     googletest
     xvfb xauth xdotool xclip x11-utils imagemagick
     chromium
-    g++-mingw-w64-i686 mingw-w64-tools wine wine32
+    g++-mingw-w64-i686 mingw-w64-tools wine wine32 wine64
     desktop-file-utils appstream dpkg-dev file
 )
 

@@ -1,0 +1,36 @@
+// The install moment on Windows: the double word "InstallDate" that Windows writes under
+// HKLM\SOFTWARE\Microsoft\Windows NT\CurrentVersion, read from the 64-bit view of the
+// registry also by a 32-bit build. The calls' statuses go to ClassifyRegistryQuery.
+#pragma once
+
+#include <string>
+
+#include "install_date.h"
+
+namespace quillon {
+
+enum class RegistryRoot { LocalMachine, CurrentUser };
+
+// Where the value is read; the default is where Windows keeps it, tests name a key of their own.
+struct WindowsRegistryLocation {
+    RegistryRoot root = RegistryRoot::LocalMachine;
+    std::string keyPath = "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion";  // UTF-8
+    std::string valueName = kInstallDateValueName;                            // UTF-8
+};
+
+// KEY_READ | KEY_WOW64_64KEY.
+inline constexpr unsigned long kInstallDateKeyAccess = 0x20119;
+
+class WindowsInstallDateSource : public InstallDateSource {
+public:
+    explicit WindowsInstallDateSource(WindowsRegistryLocation location = {});
+    InstallDateAnswer Query() const override;
+    // What the calls returned, before they are given a meaning. The key is closed again
+    // whatever the read gave.
+    RegistryQueryResult QueryRegistry() const;
+
+private:
+    WindowsRegistryLocation location_;
+};
+
+}  // namespace quillon

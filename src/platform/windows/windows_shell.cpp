@@ -1,0 +1,18 @@
+#include "windows_shell.h"
+
+#include <windows.h>
+// after windows.h, which it builds on
+#include <shellapi.h>
+
+#include "windows_text.h"
+
+namespace quillon {
+
+std::uintptr_t ShellExecuteDefault(const std::string& utf8) {
+    const std::wstring file = Utf8ToWide(utf8);
+    const HINSTANCE result =
+        ShellExecuteW(nullptr, nullptr, file.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    return reinterpret_cast<std::uintptr_t>(result);
+}
+
+}  // namespace quillon

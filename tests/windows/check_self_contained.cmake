@@ -1,0 +1,22 @@
+# Fails unless every executable in EXES is a 32-bit Windows program that needs only the
+# system's own DLLs: the MinGW runtime (libstdc++, libgcc, winpthread) must be linked in,
+# and no Qt may creep into these Qt-free parts.
+foreach(exe IN LISTS EXES)
+    execute_process(COMMAND ${OBJDUMP} -p ${exe} OUTPUT_VARIABLE dump RESULT_VARIABLE rc)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "${OBJDUMP} cannot read ${exe}")
+    endif()
+    if(NOT dump MATCHES "file format pei-i386")
+        message(FATAL_ERROR "${exe} is not a 32-bit Windows executable")
+    endif()
+    string(REGEX MATCHALL "DLL Name: [^\n]+" dlls "${dump}")
+    foreach(dll IN LISTS dlls)
+        if(dll MATCHES "DLL Name: lib")
+            message(FATAL_ERROR "${exe} needs a runtime DLL beside it (${dll})")
+        endif()
+        if(dll MATCHES "DLL Name: Qt")
+            message(FATAL_ERROR "${exe} links Qt (${dll})")
+        endif()
+    endforeach()
+    message(STATUS "${exe}: ${dlls}")
+endforeach()
