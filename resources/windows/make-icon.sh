@@ -6,10 +6,6 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 output=${1:-$here/quillon.ico}
 source=$here/../main/quillon.png
-if [ ! -f "$source" ]; then
-    source=$here/placeholder-quillon.png
-    echo "make-icon.sh: resources/main/quillon.png missing, using $(basename "$source")" >&2
-fi
 command -v convert >/dev/null || { echo "convert missing: apt-get install imagemagick" >&2; exit 1; }
 # -strip keeps dates out of the file, so the same drawing gives the same bytes.
 convert "$source" -strip -define icon:auto-resize=128,64,48,32,24,16 "$output"
