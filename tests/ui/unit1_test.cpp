@@ -2,17 +2,21 @@
 #include "unit1.h"
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QVariantAnimation>
 #include <QtTest>
 
 #include "error.h"
 #include "material_button.h"
+#include "mi_about.h"
 #include "result_memo.h"
 
 using namespace quillon;
@@ -60,6 +64,10 @@ struct Fixture {
     std::shared_ptr<FakeInstallDate> source = std::make_shared<FakeInstallDate>();
     std::shared_ptr<FakeErrorBox> box = std::make_shared<FakeErrorBox>();
     int regionalLoads = 0;
+    std::vector<std::string> opened;  // what the window handed to the default application
+    QTemporaryDir folder;             // the desktop and the program's folder
+    std::optional<std::string> desktop =
+        (folder.path() + QStringLiteral("/Escritorio")).toStdString();
     std::unique_ptr<TForm1> form;
 
     Fixture() {
@@ -73,6 +81,17 @@ struct Fixture {
             return Spanish();
         };
         s.errorBox = box;
+        s.open = [this](const std::string& text) {
+            opened.push_back(text);
+            return true;
+        };
+        s.report.userName = [] { return std::string("usuario"); };
+        s.report.desktopFolder = [this] { return desktop; };
+        s.report.executablePath = [this] {
+            return (folder.path() + QStringLiteral("/quillon")).toStdString();
+        };
+        s.report.workingDirectory = [this] { return folder.path().toStdString(); };
+        QDir(folder.path()).mkdir(QStringLiteral("Escritorio"));
         form = std::make_unique<TForm1>(std::move(s));
     }
     template <typename T>
@@ -141,6 +160,10 @@ private slots:
     void regionalSettingsReloadOnLocaleChange();
     void errorBoxAnswers_data();
     void errorBoxAnswers();
+    void exportEntriesWriteTheResultBox();
+    void desktopExportWithoutADesktopShowsTheErrorBox();
+    void feedbackButtonHandsThePageOverAndCloseClearsIt();
+    void aboutButtonMakesANewDialogOnEachClick();
 };
 
 void Unit1Test::controls_data() {
@@ -437,6 +460,90 @@ void Unit1Test::errorBoxAnswers() {
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), exitCode);
     QCOMPARE(child.readAllStandardOutput().contains("went on"), wentOn);
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+void Unit1Test::exportEntriesWriteTheResultBox() {
+    Fixture f;
+    const QString name = QStringLiteral("usuario_REPORTE FECHA WINDOWS.txt");
+    const QString besideProgram = f.folder.path() + QLatin1Char('/') + name;
+    const QString onDesktop = f.folder.path() + QStringLiteral("/Escritorio/") + name;
+
+    // Before any "Obtener Fechas" the report is empty, and an existing file is emptied too.
+    QFile old(besideProgram);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("earlier report");
+    old.close();
+    f.child<QAction>("MenuItem2")->trigger();
+    QCOMPARE(FileBytes(besideProgram), QByteArray());
+
+    f.clickButton();
+    f.child<QAction>("MenuItem2")->trigger();
+    f.child<QAction>("MenuItem1")->trigger();
+    QCOMPARE(FileBytes(besideProgram), QByteArray::fromStdString(kSixLines));
+    QCOMPARE(FileBytes(onDesktop), QByteArray::fromStdString(kSixLines));
+    QVERIFY(f.box->texts.isEmpty());
+}
+
+void Unit1Test::desktopExportWithoutADesktopShowsTheErrorBox() {
+    Fixture f;
+    f.desktop.reset();
+    f.clickButton();
+    f.child<QAction>("MenuItem1")->trigger();
+    QCOMPARE(f.box->texts.size(), 1);
+    QVERIFY2(f.box->texts.first().startsWith(
+                 QStringLiteral("Unable to determine the desktop folder.\n\n")),
+             qPrintable(f.box->texts.first()));
+    QCOMPARE(f.form->MemoLines().Text(), kSixLines);
+}
+
+void Unit1Test::feedbackButtonHandsThePageOverAndCloseClearsIt() {
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toUtf8());
+    Fixture f;
+    qputenv("HOME", oldHome);
+
+    const std::string scratch = home.path().toStdString() + "/temp";
+    QCOMPARE(f.form->ScratchDir().value_or(""), scratch);
+    QTest::mouseClick(f.child<QPushButton>("BitBtn3"), Qt::LeftButton);
+    QTest::mouseClick(f.child<QPushButton>("BitBtn3"), Qt::LeftButton);
+    QCOMPARE(f.opened, (std::vector<std::string>{scratch + "/comentarios.html",
+                                                 scratch + "/comentarios.html"}));
+    QVERIFY(QFile::exists(QString::fromStdString(scratch + "/comentarios.html")));
+    QVERIFY(f.box->texts.isEmpty());
+
+    f.form->show();
+    QVERIFY(f.form->close());
+    QVERIFY(!QFile::exists(QString::fromStdString(scratch)));
+}
+
+void Unit1Test::aboutButtonMakesANewDialogOnEachClick() {
+    Fixture f;
+    f.form->show();
+    QList<TForm_about*> shown;
+    for (int i = 0; i < 3; ++i) {
+        // The dialog runs modally; close it once it is up.
+        QTimer::singleShot(0, [&shown] {
+            auto* dialog = qobject_cast<TForm_about*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            shown << dialog;
+            dialog->close();
+        });
+        QTest::mouseClick(f.child<QPushButton>("BitBtn4"), Qt::LeftButton);
+        QCOMPARE(shown.size(), i + 1);
+        QCOMPARE(f.form->Form_about(), shown.last());
+    }
+    const QList<TForm_about*> owned = f.form->findChildren<TForm_about*>();
+    QCOMPARE(owned.size(), 3);
+    QCOMPARE(QSet<TForm_about*>(owned.begin(), owned.end()),
+             QSet<TForm_about*>(shown.begin(), shown.end()));
+    for (TForm_about* dialog : owned) QVERIFY(dialog->isHidden());
+    QVERIFY(f.opened.empty());
 }
 
 int main(int argc, char* argv[]) {
