@@ -1,0 +1,27 @@
+// The yardstick for the program's start-up: a bare Qt window of the main window's size
+// with as many plain child widgets as the main window has.
+//   bare_window WIDTH HEIGHT CHILDREN
+#include <QApplication>
+#include <QWidget>
+#include <cstdlib>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    if (argc != 4) return 2;
+    const int width = std::atoi(argv[1]);
+    const int height = std::atoi(argv[2]);
+    const int children = std::atoi(argv[3]);
+
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("bare"));
+    window.setFixedSize(width, height);
+    // Small tiles, so that every child gets a patch of the window of its own.
+    const int tile = 16;
+    const int perRow = width / tile;
+    for (int i = 0; i < children; ++i) {
+        auto* child = new QWidget(&window);
+        child->setGeometry((i % perRow) * tile, (i / perRow) * tile, tile, tile);
+    }
+    window.show();
+    return app.exec();
+}
