@@ -32,8 +32,11 @@ protected:
             // the flush to the screen; a zero timer fires once that pass is over.
             QTimer::singleShot(0, [window] {
                 const long long frame = MonotonicNs();
-                std::printf("frame_ns %lld widgets %lld size %dx%d\n", frame,
-                            static_cast<long long>(window->findChildren<QWidget*>().size()),
+                // Widgets inside the window; pop-up menus are windows of their own.
+                int widgets = 0;
+                for (const QWidget* child : window->findChildren<QWidget*>())
+                    widgets += child->isWindow() ? 0 : 1;
+                std::printf("frame_ns %lld widgets %d size %dx%d\n", frame, widgets,
                             window->width(), window->height());
                 std::fflush(stdout);
                 // Tearing down is not part of start-up; the peak has been reached.
