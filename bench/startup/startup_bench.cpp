@@ -99,8 +99,10 @@ int main(int argc, char* argv[]) {
                                                std::to_string(shape.height),
                                                std::to_string(shape.widgets)};
         Measure(bare);
+        std::vector<std::string> labels = bare;
+        labels.push_back("labels");
 
-        std::vector<double> programMs, bareMs, programMiB, bareMiB;
+        std::vector<double> programMs, bareMs, programMiB, bareMiB, labelsMs, labelsMiB;
         for (int i = 0; i < runs; ++i) {
             // Alternate which goes first, so that neither always follows the other.
             for (int k = 0; k < 2; ++k) {
@@ -114,6 +116,9 @@ int main(int argc, char* argv[]) {
                     bareMiB.push_back(run.maxRssMiB);
                 }
             }
+            const Run run = Measure(labels);
+            labelsMs.push_back(run.startupMs);
+            labelsMiB.push_back(run.maxRssMiB);
         }
         const double pMs = Median(programMs), bMs = Median(bareMs);
         const double pMiB = Median(programMiB), bMiB = Median(bareMiB);
@@ -128,6 +133,13 @@ int main(int argc, char* argv[]) {
             "  peak memory (max RSS):   quillon %.2f MiB, bare window %.2f MiB, "
             "ratio %.3f, difference %+.2f MiB (target <= +1.5) %s\n",
             pMiB, bMiB, pMiB / bMiB, pMiB - bMiB, pMiB - bMiB <= 1.5 ? "ok" : "OVER");
+        // The bare window shows no text and so never loads a font; this says how much of
+        // the difference any window with text pays.
+        const double lMs = Median(labelsMs), lMiB = Median(labelsMiB);
+        std::printf(
+            "  for comparison, the bare window with one-letter labels: %.2f ms, %.2f MiB; "
+            "quillon against it: ratio %.3f, difference %+.2f MiB\n",
+            lMs, lMiB, pMs / lMs, pMiB - lMiB);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "startup_bench: %s\n", e.what());
         return 1;
