@@ -1,11 +1,10 @@
 #include <QApplication>
-#include <QWidget>
+
+#include "unit1.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Quillon 1.0"));
-    window.setFixedSize(395, 307);
-    window.show();
+    quillon::TForm1 Form1;
+    Form1.show();
     return app.exec();
 }

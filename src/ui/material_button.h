@@ -1,0 +1,100 @@
+// The big "Obtener Fechas" button: a flat material-design face on a soft shadow, a caption
+// with a blurred halo, and a ripple that spreads from every mouse press. The blurred layers
+// are rendered once per size and setting and reused by every frame of the ripple.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPointF>
+#include <QWidget>
+
+class QVariantAnimation;
+
+namespace quillon {
+
+// The settings that decide the button's look.
+struct MaterialLook {
+    QString caption;
+    qreal roundBorders = 5;
+    QColor normalColor = Qt::white;
+    QColor normalColorEffect = QColor(0xC0, 0xC0, 0xC0);  // silver
+    bool shadow = true;
+    QColor shadowColor = QColor(0x80, 0x80, 0x80);  // grey
+    int shadowSize = 5;
+    QColor textColor = Qt::black;
+    int textSize = 16;
+    QString textFont;  // empty: the platform's user-interface font
+    bool textShadow = true;
+    QColor textShadowColor = Qt::black;
+    int textShadowSize = 2;
+    int textShadowOffsetX = 0;
+    int textShadowOffsetY = 0;
+
+    bool operator==(const MaterialLook& o) const;
+};
+
+// The still parts of the button: below the ripple the shadow and the face, above it the
+// caption with its halo.
+struct MaterialLayers {
+    QImage below;
+    QImage above;
+};
+
+// The face's rectangle: inset by the shadow size at left, right and bottom, not at the top.
+QRectF MaterialFaceRect(const MaterialLook& look, QSizeF size);
+MaterialLayers RenderMaterialLayers(const MaterialLook& look, const QFont& font, QSize size,
+                                    qreal dpr);
+
+// Blurs an 8-bit alpha image in place: three box passes each way, close to a Gaussian of
+// the given radius.
+void BlurAlpha(QImage& alpha, int radius);
+
+class MaterialButton : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText)
+    Q_PROPERTY(qreal roundBorders READ roundBorders WRITE setRoundBorders)
+
+public:
+    static constexpr int kRippleMilliseconds = 500;
+
+    explicit MaterialButton(QWidget* parent = nullptr);
+    ~MaterialButton() override;
+
+    QString text() const { return look_.caption; }
+    void setText(const QString& text);
+    qreal roundBorders() const { return look_.roundBorders; }
+    void setRoundBorders(qreal radius);
+    const MaterialLook& look() const { return look_; }
+    void setLook(const MaterialLook& look);
+
+    // Starts the ripple at a point, restarting one that runs.
+    void startRipple(QPointF at);
+    bool rippleRunning() const;
+    QVariantAnimation* rippleAnimation() const { return ripple_; }
+
+    QSize sizeHint() const override;
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    const MaterialLayers& layers();
+    void drawRipple(QPainter& painter) const;
+    void invalidateLayers();
+
+    MaterialLook look_;
+    MaterialLayers layers_;
+    bool layersValid_ = false;
+    QPointF rippleCentre_;
+    QVariantAnimation* ripple_;
+    bool leftPressed_ = false;
+};
+
+}  // namespace quillon

@@ -1,0 +1,34 @@
+// The result box: a read-only text view over the list of result lines. The lines' text (every
+// line followed by CR LF) is what an export writes; the view shows the same lines.
+#pragma once
+
+#include <QPlainTextEdit>
+
+#include "result_text.h"
+
+namespace quillon {
+
+class ResultMemo : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    // The text sits this much further in from every edge than in a plain text view.
+    static constexpr int kInnerMargin = 5;
+    // The corners are cut by an ellipse of this width and height.
+    static constexpr int kCornerEllipse = 20;
+
+    explicit ResultMemo(QWidget* parent = nullptr);
+
+    const TextLines& Lines() const { return lines_; }
+    void SetLines(TextLines lines);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void CutCorners();
+
+    TextLines lines_;
+};
+
+}  // namespace quillon

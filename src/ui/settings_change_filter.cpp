@@ -1,0 +1,18 @@
+#include "settings_change_filter.h"
+
+#include <windows.h>
+
+#include <cwchar>
+
+namespace quillon {
+
+bool SettingsChangeFilter::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+    if (eventType != "windows_generic_MSG") return false;
+    const MSG* msg = static_cast<const MSG*>(message);
+    if (msg->message == WM_SETTINGCHANGE && msg->lParam != 0 &&
+        std::wcscmp(reinterpret_cast<const wchar_t*>(msg->lParam), L"intl") == 0)
+        onChange_();
+    return false;  // other windows may want the message too
+}
+
+}  // namespace quillon

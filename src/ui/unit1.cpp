@@ -1,0 +1,142 @@
+#include "unit1.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "native.h"
+#include "regional_settings.h"
+#include "system_time.h"
+#include "ui_unit1.h"
+#ifdef Q_OS_WIN
+#include "settings_change_filter.h"
+#endif
+
+// The pictures live in a static library; naming their initialiser keeps the linker from
+// dropping them.
+static void InitMainPictures() { Q_INIT_RESOURCE(main_pictures); }
+
+namespace quillon {
+
+namespace {
+
+void SetPixelFont(QWidget* widget, int pixels) {
+    QFont font = widget->font();
+    font.setPixelSize(pixels);
+    widget->setFont(font);
+}
+
+QFont ResultFont() {
+    // Where Bookman Old Style is missing, URW Bookman draws the same letters, else any serif.
+    QFont::insertSubstitutions(QStringLiteral("Bookman Old Style"),
+                               {QStringLiteral("URW Bookman"), QStringLiteral("URW Bookman L")});
+    QFont font(QStringLiteral("Bookman Old Style"));
+    font.setStyleHint(QFont::Serif);
+    font.setPixelSize(15);
+    return font;
+}
+
+}  // namespace
+
+Form1Services Form1Services::System() {
+    Form1Services s;
+    s.installDate = MakeSystemInstallDateSource();
+    s.offsets = std::make_shared<SystemUtcOffset>();
+    s.clock = std::make_shared<SystemClock>();
+    s.loadRegional = &LoadRegionalSettings;
+    s.errorBox = std::make_shared<MessageErrorBox>();
+    return s;
+}
+
+TForm1::TForm1(Form1Services services, QWidget* parent)
+    : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()), services_(std::move(services)) {
+    InitMainPictures();
+    ui_->setupUi(this);
+
+    // Close and minimise only; the size is fixed by the design.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, background.color(QPalette::ToolTipBase));
+    setPalette(background);
+    ui_->Memo1->setFont(ResultFont());
+    SetPixelFont(ui_->BitBtn5, 16);
+    SetPixelFont(ui_->BitBtn4, 16);
+    if (const QScreen* desktop = QGuiApplication::primaryScreen())
+        move(desktop->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+
+    regional_ = services_.loadRegional();
+#ifdef Q_OS_WIN
+    settingsFilter_ = std::make_unique<SettingsChangeFilter>([this] { ReloadRegionalSettings(); });
+    QCoreApplication::instance()->installNativeEventFilter(settingsFilter_.get());
+#endif
+
+    connect(ui_->BCMaterialDesignButton1, &MaterialButton::clicked, this, [this] {
+        Guarded([this] { BCMaterialDesignButton1Click(ui_->BCMaterialDesignButton1); });
+    });
+    connect(ui_->BitBtn5, &QPushButton::clicked, this,
+            [this] { Guarded([this] { BitBtn5Click(ui_->BitBtn5); }); });
+    connect(ui_->BitBtn3, &QPushButton::clicked, this,
+            [this] { Guarded([this] { BitBtn3Click(ui_->BitBtn3); }); });
+    connect(ui_->BitBtn4, &QPushButton::clicked, this,
+            [this] { Guarded([this] { BitBtn4Click(ui_->BitBtn4); }); });
+    connect(ui_->MenuItem1, &QAction::triggered, this,
+            [this] { Guarded([this] { MenuItem1Click(ui_->MenuItem1); }); });
+    connect(ui_->MenuItem2, &QAction::triggered, this,
+            [this] { Guarded([this] { MenuItem2Click(ui_->MenuItem2); }); });
+    connect(ui_->MenuItem3, &QAction::triggered, this,
+            [this] { Guarded([this] { MenuItem3Click(ui_->MenuItem3); }); });
+
+    Guarded([this] { FormCreate(this); });
+}
+
+TForm1::~TForm1() = default;
+
+const TextLines& TForm1::MemoLines() const { return ui_->Memo1->Lines(); }
+
+void TForm1::Guarded(const std::function<void()>& handler) {
+    RunGuarded(*services_.errorBox, handler);
+}
+
+void TForm1::ReloadRegionalSettings() { regional_ = services_.loadRegional(); }
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange) ReloadRegionalSettings();
+    QWidget::changeEvent(event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    Guarded([this] { FormClose(this); });
+    QWidget::closeEvent(event);
+}
+
+void TForm1::FormCreate(QObject* /*Sender*/) {}
+
+void TForm1::FormClose(QObject* /*Sender*/) {}
+
+void TForm1::BCMaterialDesignButton1Click(QObject* /*Sender*/) {
+    const std::optional<TDateTime> installed = ReadInstallDate(*services_.installDate);
+    if (!installed) return;
+    TextLines lines;
+    FillResultText(lines, *installed, *services_.offsets, *services_.clock, regional_);
+    ui_->Memo1->SetLines(std::move(lines));
+}
+
+void TForm1::BitBtn5Click(QObject* /*Sender*/) {
+    // The menu's top-left corner at the button's lower-left corner, wherever the window is now.
+    ui_->PopupMenu1->popup(ui_->BitBtn5->mapToGlobal(QPoint(0, ui_->BitBtn5->height())));
+}
+
+void TForm1::MenuItem1Click(QObject* /*Sender*/) {}
+
+void TForm1::MenuItem2Click(QObject* /*Sender*/) {}
+
+void TForm1::MenuItem3Click(QObject* /*Sender*/) {}
+
+void TForm1::BitBtn3Click(QObject* /*Sender*/) {}
+
+void TForm1::BitBtn4Click(QObject* /*Sender*/) {}
+
+}  // namespace quillon
