@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Checks of what users get: the installed files with their validators, and the Debian
 # package built from the same install rules.
-#   package_test.sh install  BUILD_DIR WORK_DIR APP_ID WITH_ICON
+#   package_test.sh install  BUILD_DIR WORK_DIR APP_ID
 #   package_test.sh deb      SOURCE_DIR WORK_DIR GENERATOR CXX_COMPILER
-#   package_test.sh contents WORK_DIR APP_ID WITH_ICON
+#   package_test.sh contents WORK_DIR APP_ID
 #   package_test.sh start    WORK_DIR
 set -euo pipefail
 
@@ -14,7 +14,7 @@ fail() {
 
 # The freedesktop files and the icons, below the root of an installed /usr tree.
 check_tree() {
-    local root=$1 app_id=$2 with_icon=$3
+    local root=$1 app_id=$2
     local desktop=$root/usr/share/applications/$app_id.desktop
     local metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
 
@@ -37,13 +37,9 @@ check_tree() {
 
     local png=$root/usr/share/icons/hicolor/128x128/apps/quillon.png
     local svg=$root/usr/share/icons/hicolor/scalable/apps/quillon.svg
-    if [ "$with_icon" = ON ]; then
-        file -b "$png" | grep -q '^PNG image data, 128 x 128' ||
-            fail "icon: $(file -b "$png" 2>&1), wanted a 128 x 128 PNG"
-        file -b "$svg" | grep -q 'SVG' || fail "icon: $(file -b "$svg" 2>&1), wanted SVG"
-    else
-        echo "note: the icon is not in the source tree yet; not checked"
-    fi
+    file -b "$png" | grep -q '^PNG image data, 128 x 128' ||
+        fail "icon: $(file -b "$png" 2>&1), wanted a 128 x 128 PNG"
+    file -b "$svg" | grep -q 'SVG' || fail "icon: $(file -b "$svg" 2>&1), wanted SVG"
 
     echo "--- desktop-file-validate"
     desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the desktop entry"
@@ -54,17 +50,33 @@ check_tree() {
     appstreamcli validate-tree --no-net "$root" || fail "appstreamcli rejects the installed tree"
 }
 
+# Every file that the install and the package hold, and no other.
+expected_files() {
+    local app_id=$1
+    printf '%s\n' ./usr/bin/quillon \
+        "./usr/share/applications/$app_id.desktop" \
+        ./usr/share/icons/hicolor/128x128/apps/quillon.png \
+        ./usr/share/icons/hicolor/scalable/apps/quillon.svg \
+        "./usr/share/metainfo/$app_id.metainfo.xml" | sort
+}
+
+check_file_list() {
+    local actual=$1 app_id=$2
+    local diff_out
+    diff_out=$(diff <(expected_files "$app_id") <(echo "$actual" | sort)) ||
+        fail "installed files differ from the expected ones (< missing, > unexpected):
+$diff_out"
+}
+
 cmd=${1:-}
 shift || true
 case "$cmd" in
 install)
-    build=$1 work=$2 app_id=$3 with_icon=$4
+    build=$1 work=$2 app_id=$3
     rm -rf "$work/destdir"
     DESTDIR=$work/destdir cmake --install "$build" --prefix /usr
-    # Nothing but the program's own files, all below the prefix.
-    stray=$(cd "$work/destdir" && find . -type f | grep -v -E '^\./usr/(bin/quillon|share/(applications|metainfo|icons/hicolor)/)' || true)
-    [ -z "$stray" ] || fail "unexpected installed files: $stray"
-    check_tree "$work/destdir" "$app_id" "$with_icon"
+    check_file_list "$(cd "$work/destdir" && find . ! -type d)" "$app_id"
+    check_tree "$work/destdir" "$app_id"
     ;;
 deb)
     # A release build of its own, as users get it, not the sanitizer build the tests use.
@@ -82,7 +94,7 @@ deb)
     ls "$work"/quillon_*.deb
     ;;
 contents)
-    work=$1 app_id=$2 with_icon=$3
+    work=$1 app_id=$2
     deb=$(ls "$work"/quillon_*_*.deb)
     dpkg-deb --info "$deb"
     dpkg-deb --contents "$deb"
@@ -97,14 +109,12 @@ contents)
     done
     # A release package: no sanitizer run-time slipped in.
     ! echo "$depends" | grep -q -E 'libasan|libubsan' || fail "Depends names a sanitizer library"
-    stray=$(dpkg-deb --contents "$deb" | awk '{print $6}' |
-        grep -v -E '^\./usr/(|bin/(quillon)?|share/((applications|metainfo)/.*|icons/.*)?)$' || true)
-    [ -z "$stray" ] || fail "unexpected files in the package: $stray"
+    check_file_list "$(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ {print $6}')" "$app_id"
     rm -rf "$work/contents"
     dpkg-deb -x "$deb" "$work/contents"
     file -b "$work/contents/usr/bin/quillon" | grep -q 'ELF .* executable\|ELF .*pie executable' ||
         fail "usr/bin/quillon: $(file -b "$work/contents/usr/bin/quillon")"
-    check_tree "$work/contents" "$app_id" "$with_icon"
+    check_tree "$work/contents" "$app_id"
     ;;
 start)
     work=$1
