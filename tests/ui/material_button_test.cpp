@@ -1,0 +1,133 @@
+// The material-design button on its own: which presses ripple and which click, and the
+// still layers it draws from its settings.
+#include "material_button.h"
+
+#include <QVariantAnimation>
+#include <QtTest>
+
+using namespace quillon;
+
+class MaterialButtonTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void presses_data();
+    void presses();
+    void newPressRestartsTheRipple();
+    void rippleFadesAndStops();
+    void layers();
+    void blurSpreadsAndKeepsTheWeight();
+};
+
+void MaterialButtonTest::presses_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QPoint>("releaseAt");
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("left click") << int(Qt::LeftButton) << QPoint(100, 20) << 1;
+    QTest::newRow("left released outside") << int(Qt::LeftButton) << QPoint(100, 90) << 0;
+    QTest::newRow("right click") << int(Qt::RightButton) << QPoint(100, 20) << 0;
+    QTest::newRow("middle click") << int(Qt::MiddleButton) << QPoint(100, 20) << 0;
+}
+
+void MaterialButtonTest::presses() {
+    QFETCH(int, button);
+    QFETCH(QPoint, releaseAt);
+    QFETCH(int, clicks);
+    MaterialButton b;
+    b.resize(362, 51);
+    QSignalSpy clicked(&b, &MaterialButton::clicked);
+    QVERIFY(!b.rippleRunning());
+    QTest::mousePress(&b, Qt::MouseButton(button), {}, QPoint(100, 20));
+    QVERIFY(b.rippleRunning());
+    QTest::mouseRelease(&b, Qt::MouseButton(button), {}, releaseAt);
+    QCOMPARE(clicked.count(), clicks);
+    QCOMPARE(b.focusPolicy(), Qt::NoFocus);
+}
+
+void MaterialButtonTest::newPressRestartsTheRipple() {
+    MaterialButton b;
+    b.resize(362, 51);
+    b.startRipple(QPointF(10, 10));
+    QTest::qWait(200);
+    const int before = b.rippleAnimation()->currentTime();
+    QVERIFY(before > 0);
+    b.startRipple(QPointF(300, 30));
+    QVERIFY(b.rippleAnimation()->currentTime() < before);
+    QVERIFY(b.rippleRunning());
+}
+
+void MaterialButtonTest::rippleFadesAndStops() {
+    MaterialButton b;
+    b.resize(362, 51);
+    b.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&b));
+    QElapsedTimer timer;
+    timer.start();
+    b.startRipple(QPointF(100, 20));
+    QTRY_VERIFY_WITH_TIMEOUT(!b.rippleRunning(), 2000);
+    QVERIFY(timer.elapsed() >= MaterialButton::kRippleMilliseconds - 50);
+    // Once faded, the face is plain white again.
+    const QImage shot = b.grab().toImage();
+    QCOMPARE(shot.pixelColor(181, 5), QColor(Qt::white));
+    QCOMPARE(shot.pixelColor(100, 20).rgb(), QColor(Qt::white).rgb());
+}
+
+void MaterialButtonTest::layers() {
+    MaterialLook look;
+    look.caption = QStringLiteral("Obtener Fechas");
+    look.roundBorders = 22;
+    const QSize size(362, 51);
+    QCOMPARE(MaterialFaceRect(look, size), QRectF(5, 0, 352, 46));
+    const MaterialLayers l = RenderMaterialLayers(look, QFont(), size, 1.0);
+    QCOMPARE(l.below.size(), size);
+    // The face reaches the top edge; the shadow shows below it and beside it, soft, not solid.
+    QCOMPARE(l.below.pixelColor(181, 0), QColor(Qt::white));
+    QCOMPARE(l.below.pixelColor(181, 40), QColor(Qt::white));
+    for (const QPoint rim : {QPoint(181, 47), QPoint(2, 25), QPoint(359, 25)}) {
+        const QColor c = l.below.pixelColor(rim);
+        QVERIFY2(c.alpha() > 0 && c.alpha() < 255, qPrintable(QString::number(c.alpha())));
+        QCOMPARE(c.red(), c.blue());  // grey
+    }
+    QCOMPARE(l.below.pixelColor(181, 50).alpha() < l.below.pixelColor(181, 47).alpha(), true);
+    // The caption is dark in the middle of the face with a halo round it; the face's corners
+    // stay clear of it.
+    int dark = 0, halo = 0;
+    for (int y = 0; y < 51; ++y)
+        for (int x = 0; x < 362; ++x) {
+            const int a = l.above.pixelColor(x, y).alpha();
+            if (a > 200)
+                ++dark;
+            else if (a > 0)
+                ++halo;
+        }
+    QVERIFY(dark > 50);
+    QVERIFY(halo > dark);
+    QCOMPARE(l.above.pixelColor(10, 5).alpha(), 0);
+
+    look.shadow = false;
+    const MaterialLayers flat = RenderMaterialLayers(look, QFont(), size, 1.0);
+    QCOMPARE(flat.below.pixelColor(181, 50), QColor(Qt::white));
+}
+
+void MaterialButtonTest::blurSpreadsAndKeepsTheWeight() {
+    // A small bright square spreads out but keeps about its total weight.
+    QImage alpha(41, 41, QImage::Format_Alpha8);
+    alpha.fill(0);
+    alpha.scanLine(20)[20] = 255;
+    alpha.scanLine(20)[21] = 255;
+    alpha.scanLine(21)[20] = 255;
+    alpha.scanLine(21)[21] = 255;
+    BlurAlpha(alpha, 5);
+    int sum = 0, reached = 0;
+    for (int y = 0; y < 41; ++y)
+        for (int x = 0; x < 41; ++x) {
+            sum += alpha.scanLine(y)[x];
+            if (alpha.scanLine(y)[x]) ++reached;
+        }
+    QVERIFY(qAbs(sum - 4 * 255) < 4 * 255 / 4);
+    QVERIFY(reached > 25);
+    QCOMPARE(int(alpha.scanLine(0)[0]), 0);
+}
+
+QTEST_MAIN(MaterialButtonTest)
+#include "material_button_test.moc"

@@ -1,0 +1,427 @@
+// The main window with fake sources behind it: its design, its wiring, and the error box.
+#include "unit1.h"
+
+#include <QAbstractButton>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTimer>
+#include <QVariantAnimation>
+#include <QtTest>
+
+#include "error.h"
+#include "material_button.h"
+#include "result_memo.h"
+
+using namespace quillon;
+
+namespace {
+
+struct FakeInstallDate : InstallDateSource {
+    InstallDateAnswer answer;
+    InstallDateAnswer Query() const override { return answer; }
+};
+
+struct FixedOffset : UtcOffsetSource {
+    std::int32_t OffsetMinutesAt(TDateTime) const override { return 0; }
+};
+
+struct FixedClock : LocalClock {
+    TDateTime now = 45969.5;  // 2025-11-08 12:00:00
+    TDateTime Now() const override { return now; }
+};
+
+struct FakeErrorBox : ErrorBox {
+    QStringList captions, texts;
+    Choice Show(const QString& caption, const QString& text) override {
+        captions << caption;
+        texts << text;
+        return Choice::Ok;
+    }
+};
+
+RegionalSettings Spanish() {
+    return {{"enero", "febrero", "marzo", "abril", "mayo", "junio", "julio", "agosto", "septiembre",
+             "octubre", "noviembre", "diciembre"},
+            ':'};
+}
+
+// 2019-09-05 15:25:41 UTC.
+constexpr std::uint32_t kInstallCount = 1567697141;
+
+const std::string kSixLines =
+    "\r\nInstalaci\xC3\xB3n de Windows : \r\n05 septiembre 2019  03:25:41 pm\r\n\r\n"
+    "Tiempo transcurrido    : \r\n6 a\xC3\xB1os, 2 meses, 3 d\xC3\xAD"
+    "as\r\n";
+
+struct Fixture {
+    std::shared_ptr<FakeInstallDate> source = std::make_shared<FakeInstallDate>();
+    std::shared_ptr<FakeErrorBox> box = std::make_shared<FakeErrorBox>();
+    int regionalLoads = 0;
+    std::unique_ptr<TForm1> form;
+
+    Fixture() {
+        source->answer = InstallDateAnswer::OfCount(kInstallCount);
+        Form1Services s;
+        s.installDate = source;
+        s.offsets = std::make_shared<FixedOffset>();
+        s.clock = std::make_shared<FixedClock>();
+        s.loadRegional = [this] {
+            ++regionalLoads;
+            return Spanish();
+        };
+        s.errorBox = box;
+        form = std::make_unique<TForm1>(std::move(s));
+    }
+    template <typename T>
+    T* child(const char* name) const {
+        return form->findChild<T*>(QString::fromLatin1(name));
+    }
+    MaterialButton* button() const { return child<MaterialButton>("BCMaterialDesignButton1"); }
+    ResultMemo* memo() const { return child<ResultMemo>("Memo1"); }
+    void clickButton() const { QTest::mouseClick(button(), Qt::LeftButton, {}, QPoint(100, 20)); }
+};
+
+// What the error box's guard does on Cancel, run in a child process: the real box comes up
+// over a failing click and is answered by a timer.
+int ErrorBoxChild(int argc, char* argv[], const QString& answer) {
+    QApplication app(argc, argv);
+    auto source = std::make_shared<FakeInstallDate>();
+    source->answer = InstallDateAnswer::Of(InstallDateAnswer::Kind::WrongType);
+    Form1Services s = Form1Services::System();
+    s.installDate = source;
+    TForm1 form(std::move(s));
+    form.show();
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        if (answer == QLatin1String("close"))
+            box->close();
+        else
+            box->button(answer == QLatin1String("ok") ? QMessageBox::Ok : QMessageBox::Cancel)
+                ->click();
+    });
+    answerer.start(20);
+    QTimer::singleShot(0, [&] {
+        QTest::mouseClick(
+            form.findChild<MaterialButton*>(QStringLiteral("BCMaterialDesignButton1")),
+            Qt::LeftButton, {}, QPoint(100, 20));
+        // Only reached when the box let the program go on.
+        std::printf("went on\n");
+        std::fflush(stdout);
+        QCoreApplication::exit(3);
+    });
+    return app.exec();
+}
+
+}  // namespace
+
+class Unit1Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void controls_data();
+    void controls();
+    void window();
+    void resultBoxLook();
+    void tabOrder();
+    void onlyTheEnvelopeHasAHint();
+    void noAccelerators();
+    void exportMenuOpensUnderTheButton();
+    void clickFillsSixLines();
+    void rightPressOnlyRipples();
+    void resultBoxUnchanged_data();
+    void resultBoxUnchanged();
+    void errorText_data();
+    void errorText();
+    void regionalSettingsReloadOnLocaleChange();
+    void errorBoxAnswers_data();
+    void errorBoxAnswers();
+};
+
+void Unit1Test::controls_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("button") << "BCMaterialDesignButton1"
+                            << "quillon::MaterialButton" << QRect(16, 8, 362, 51);
+    QTest::newRow("memo") << "Memo1"
+                          << "quillon::ResultMemo" << QRect(16, 64, 362, 184);
+    QTest::newRow("export") << "BitBtn5"
+                            << "QPushButton" << QRect(16, 256, 208, 41);
+    QTest::newRow("envelope") << "BitBtn3"
+                              << "QPushButton" << QRect(256, 256, 56, 41);
+    QTest::newRow("person") << "BitBtn4"
+                            << "QPushButton" << QRect(314, 256, 64, 41);
+}
+
+void Unit1Test::controls() {
+    QFETCH(QString, name);
+    QFETCH(QString, className);
+    QFETCH(QRect, geometry);
+    Fixture f;
+    auto* w = f.form->findChild<QWidget*>(name);
+    QVERIFY(w);
+    QCOMPARE(QString::fromLatin1(w->metaObject()->className()), className);
+    QCOMPARE(w->parentWidget(), f.form.get());
+    QCOMPARE(w->geometry(), geometry);
+    if (auto* b = qobject_cast<QPushButton*>(w)) {
+        QCOMPARE(b->iconSize(), QSize(32, 32));
+        const QPixmap glyph = b->icon().pixmap(32, 32);
+        QCOMPARE(glyph.size(), QSize(32, 32));
+        QVERIFY(glyph.hasAlphaChannel());
+    }
+}
+
+void Unit1Test::window() {
+    Fixture f;
+    TForm1& form = *f.form;
+    QCOMPARE(form.windowTitle(), QStringLiteral("Quillon 1.0"));
+    QCOMPARE(form.size(), QSize(395, 307));
+    QCOMPARE(form.minimumSize(), QSize(395, 307));
+    QCOMPARE(form.maximumSize(), QSize(395, 307));
+    const Qt::WindowFlags flags = form.windowFlags();
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(form.autoFillBackground());
+    QCOMPARE(form.palette().color(QPalette::Window), form.palette().color(QPalette::ToolTipBase));
+    QCOMPARE(form.windowIcon().pixmap(128, 128).size(), QSize(128, 128));
+    const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(qAbs(form.geometry().center().x() - desktop.center().x()) <= 1);
+    QVERIFY(qAbs(form.geometry().center().y() - desktop.center().y()) <= 1);
+    QCOMPARE(f.child<QPushButton>("BitBtn5")->font().pixelSize(), 16);
+    QCOMPARE(f.child<QPushButton>("BitBtn5")->text(), QStringLiteral("Exportar Resultado"));
+    QVERIFY(f.child<QPushButton>("BitBtn3")->text().isEmpty());
+    QVERIFY(f.child<QPushButton>("BitBtn4")->text().isEmpty());
+    QCOMPARE(f.button()->text(), QStringLiteral("Obtener Fechas"));
+    QCOMPARE(f.button()->roundBorders(), 22.0);
+    QCOMPARE(f.button()->focusPolicy(), Qt::NoFocus);
+}
+
+void Unit1Test::resultBoxLook() {
+    Fixture f;
+    ResultMemo* memo = f.memo();
+    QVERIFY(memo->isReadOnly());
+    QVERIFY(memo->Lines().Empty());
+    QVERIFY(memo->toPlainText().isEmpty());
+    QCOMPARE(memo->palette().color(QPalette::Base), QColor(0x8A, 0xEE, 0xFF));
+    QCOMPARE(memo->frameShape(), QFrame::NoFrame);
+    QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(memo->font().pixelSize(), 15);
+    QCOMPARE(memo->font().family(), QStringLiteral("Bookman Old Style"));
+    // The text sits 5 px further in than in a plain view of the same size.
+    QPlainTextEdit plain;
+    plain.setFrameShape(QFrame::NoFrame);
+    plain.resize(memo->size());
+    f.form->show();
+    plain.show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    QCOMPARE(memo->viewport()->geometry(), plain.viewport()->geometry().adjusted(5, 5, -5, -5));
+    // Corners cut by the rounded outline; the middle of every edge kept.
+    const QRegion mask = memo->mask();
+    QVERIFY(!mask.contains(QPoint(0, 0)));
+    QVERIFY(!mask.contains(QPoint(361, 0)));
+    QVERIFY(!mask.contains(QPoint(0, 183)));
+    QVERIFY(!mask.contains(QPoint(361, 183)));
+    QVERIFY(mask.contains(QPoint(181, 0)));
+    QVERIFY(mask.contains(QPoint(0, 92)));
+    QVERIFY(mask.contains(QPoint(10, 10)));
+    // Read-only: typing changes nothing, the text can still be selected.
+    f.clickButton();
+    memo->setFocus();
+    QTest::keyClicks(memo, QStringLiteral("xyz"));
+    QTest::keyClick(memo, Qt::Key_Backspace);
+    QCOMPARE(memo->Lines().Text(), kSixLines);
+    memo->selectAll();
+    QVERIFY(memo->textCursor().hasSelection());
+}
+
+void Unit1Test::tabOrder() {
+    Fixture f;
+    f.form->show();
+    QApplication::setActiveWindow(f.form.get());
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    f.memo()->setFocus();
+    const QStringList expected = {"BitBtn5", "BitBtn4", "BitBtn3", "Memo1"};
+    for (const QString& name : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), name);
+    }
+}
+
+void Unit1Test::onlyTheEnvelopeHasAHint() {
+    Fixture f;
+    QCOMPARE(f.child<QPushButton>("BitBtn3")->toolTip(), QStringLiteral("Envianos un comentario."));
+    QVERIFY(f.form->toolTip().isEmpty());
+    for (QWidget* w : f.form->findChildren<QWidget*>())
+        if (w->objectName() != QLatin1String("BitBtn3"))
+            QVERIFY2(w->toolTip().isEmpty(), qPrintable(w->objectName()));
+}
+
+void Unit1Test::noAccelerators() {
+    Fixture f;
+    for (QAbstractButton* b : f.form->findChildren<QAbstractButton*>()) {
+        QVERIFY(!b->text().contains(QLatin1Char('&')));
+        QVERIFY(b->shortcut().isEmpty());
+    }
+    for (QAction* a : f.form->findChildren<QAction*>()) QVERIFY(a->shortcut().isEmpty());
+}
+
+void Unit1Test::exportMenuOpensUnderTheButton() {
+    Fixture f;
+    auto* menu = f.child<QMenu>("PopupMenu1");
+    QVERIFY(menu);
+    QStringList items;
+    for (QAction* a : menu->actions()) items << a->objectName() + "=" + a->text();
+    QCOMPARE(items, QStringList({"MenuItem1=ESCRITORIO", "MenuItem2=JUNTO APP",
+                                 "MenuItem3=ELEGIR UBICACION"}));
+
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    auto* exportButton = f.child<QPushButton>("BitBtn5");
+    for (const QPoint place : {QPoint(50, 40), QPoint(210, 120)}) {
+        f.form->move(place);
+        QTRY_COMPARE(f.form->pos(), place);
+        QTest::mouseClick(exportButton, Qt::LeftButton);
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(menu->pos(), exportButton->mapToGlobal(QPoint(0, 41)));
+        // Dismissing the menu leaves everything as it was.
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
+        QVERIFY(f.memo()->Lines().Empty());
+    }
+}
+
+void Unit1Test::clickFillsSixLines() {
+    Fixture f;
+    f.clickButton();
+    QCOMPARE(f.form->MemoLines().Text(), kSixLines);
+    QCOMPARE(f.memo()->toPlainText(), QString::fromStdString(kSixLines).replace(
+                                          QStringLiteral("\r\n"), QStringLiteral("\n")));
+    // A second click replaces the lines rather than adding to them.
+    f.clickButton();
+    QCOMPARE(f.form->MemoLines().Text(), kSixLines);
+    QCOMPARE(f.box->texts.size(), 0);
+}
+
+void Unit1Test::rightPressOnlyRipples() {
+    Fixture f;
+    QTest::mouseClick(f.button(), Qt::RightButton, {}, QPoint(100, 20));
+    QVERIFY(f.button()->rippleRunning());
+    QVERIFY(f.form->MemoLines().Empty());
+    QTRY_VERIFY_WITH_TIMEOUT(!f.button()->rippleRunning(), 1500);
+    // A left press released outside the button is no click either.
+    QTest::mousePress(f.button(), Qt::LeftButton, {}, QPoint(100, 20));
+    QTest::mouseRelease(f.button(), Qt::LeftButton, {}, QPoint(100, 80));
+    QVERIFY(f.form->MemoLines().Empty());
+}
+
+void Unit1Test::resultBoxUnchanged_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("boxText");
+    using Kind = InstallDateAnswer::Kind;
+    QTest::newRow("key missing") << int(Kind::KeyCannotBeOpened) << QString();
+    QTest::newRow("value missing") << int(Kind::ValueDoesNotExist) << QString();
+    QTest::newRow("unreadable")
+        << int(Kind::ValueCannotBeRead)
+        << "Failed to get data for value \"InstallDate\".\n\n"
+           "Press OK to ignore and risk data corruption.\nPress Cancel to kill the program.";
+    QTest::newRow("wrong type")
+        << int(Kind::WrongType)
+        << "Invalid registry data type: \"InstallDate\".\n\n"
+           "Press OK to ignore and risk data corruption.\nPress Cancel to kill the program.";
+}
+
+void Unit1Test::resultBoxUnchanged() {
+    QFETCH(int, kind);
+    QFETCH(QString, boxText);
+    for (bool filledBefore : {false, true}) {
+        Fixture f;
+        if (filledBefore) f.clickButton();
+        const std::string before = f.form->MemoLines().Text();
+        const QString shownBefore = f.memo()->toPlainText();
+        f.source->answer = InstallDateAnswer::Of(static_cast<InstallDateAnswer::Kind>(kind));
+        f.clickButton();
+        QCOMPARE(f.form->MemoLines().Text(), before);
+        QCOMPARE(f.memo()->toPlainText(), shownBefore);
+        if (boxText.isEmpty()) {
+            QCOMPARE(f.box->texts.size(), 0);
+        } else {
+            QCOMPARE(f.box->texts, QStringList{boxText});
+            // The executable's name without folder or extension: this test's own binary here.
+            QCOMPARE(f.box->captions, QStringList{QStringLiteral("ui_tests")});
+        }
+    }
+}
+
+void Unit1Test::errorText_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("firstLine");
+    QTest::newRow("full stop added") << "Stream write error"
+                                     << "Stream write error.";
+    QTest::newRow("full stop kept") << "Done."
+                                    << "Done.";
+    QTest::newRow("other mark") << "Really?"
+                                << "Really?.";
+    QTest::newRow("empty") << ""
+                           << ".";
+}
+
+void Unit1Test::errorText() {
+    QFETCH(QString, message);
+    QFETCH(QString, firstLine);
+    QCOMPARE(
+        ErrorBoxText(message.toStdString()),
+        firstLine +
+            "\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.");
+}
+
+void Unit1Test::regionalSettingsReloadOnLocaleChange() {
+    Fixture f;
+    QCOMPARE(f.regionalLoads, 1);
+    QCOMPARE(f.form->Regional().longMonthNames[0], std::string("enero"));
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(f.form.get(), &change);
+    QCOMPARE(f.regionalLoads, 2);
+}
+
+void Unit1Test::errorBoxAnswers_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<bool>("wentOn");
+    QTest::newRow("cancel ends at once") << "cancel" << 0 << false;
+    QTest::newRow("closing ends at once") << "close" << 0 << false;
+    QTest::newRow("ok goes on") << "ok" << 3 << true;
+}
+
+void Unit1Test::errorBoxAnswers() {
+    QFETCH(QString, answer);
+    QFETCH(int, exitCode);
+    QFETCH(bool, wentOn);
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--error-box-child"), answer});
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), exitCode);
+    QCOMPARE(child.readAllStandardOutput().contains("went on"), wentOn);
+}
+
+int main(int argc, char* argv[]) {
+    if (argc == 3 && qstrcmp(argv[1], "--error-box-child") == 0) {
+        int childArgc = 1;
+        return ErrorBoxChild(childArgc, argv, QString::fromLatin1(argv[2]));
+    }
+    QApplication app(argc, argv);
+    Unit1Test test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "unit1_test.moc"
