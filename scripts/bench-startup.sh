@@ -15,7 +15,7 @@ if [ ! -f "$build/CMakeCache.txt" ] || ! grep -q '^QUILLON_BENCH:BOOL=ON' "$buil
     exit 2
 fi
 # The click bench needs the main window's library.
-grep -q '^click_bench:' <(cmake --build "$build" --target help 2>/dev/null) && targets+=(click_bench)
+[ -d "$bench/CMakeFiles/click_bench.dir" ] && targets+=(click_bench)
 cmake --build "$build" --target "${targets[@]}" >/dev/null
 
 click_bench() {
