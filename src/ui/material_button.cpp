@@ -1,5 +1,6 @@
 #include "material_button.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -20,33 +21,70 @@ bool MaterialLook::operator==(const MaterialLook& o) const {
 
 namespace {
 
-// One box pass along rows (step 1) or columns (step bytesPerLine), zero outside the image.
-void BoxPass(uchar* bits, int length, int lines, qsizetype step, qsizetype lineStep, int half,
-             std::vector<uchar>& scratch) {
-    scratch.resize(static_cast<std::size_t>(length));
+// One box pass along each row, zero outside the image.
+void BoxPassRows(QImage& image, int half, std::vector<uchar>& scratch) {
+    const int w = image.width();
     const int width = 2 * half + 1;
-    for (int line = 0; line < lines; ++line) {
-        uchar* p = bits + line * lineStep;
-        for (int i = 0; i < length; ++i) scratch[static_cast<std::size_t>(i)] = p[i * step];
+    const int scale = (1 << 16) / width;  // divides by the window width with a multiply
+    scratch.assign(static_cast<std::size_t>(w + 2 * half), 0);
+    for (int y = 0; y < image.height(); ++y) {
+        uchar* row = image.scanLine(y);
+        std::copy(row, row + w, scratch.begin() + half);
+        const uchar* in = scratch.data();
         int sum = 0;
-        for (int i = 0; i < std::min(half, length); ++i)
-            sum += scratch[static_cast<std::size_t>(i)];
-        for (int i = 0; i < length; ++i) {
-            if (i + half < length) sum += scratch[static_cast<std::size_t>(i + half)];
-            if (i - half - 1 >= 0) sum -= scratch[static_cast<std::size_t>(i - half - 1)];
-            p[i * step] = static_cast<uchar>((sum + width / 2) / width);
+        for (int i = 0; i < width - 1; ++i) sum += in[i];
+        for (int x = 0; x < w; ++x) {
+            sum += in[x + width - 1];
+            row[x] = static_cast<uchar>((sum * scale + (1 << 15)) >> 16);
+            sum -= in[x];
         }
     }
 }
 
-// An image of the look's colour wherever the alpha mask is set.
+// The same down each column, a whole row of running sums at a time so that memory is read
+// in order.
+void BoxPassColumns(QImage& image, int half, std::vector<int>& sums, QImage& source) {
+    const int w = image.width();
+    const int h = image.height();
+    const int width = 2 * half + 1;
+    const int scale = (1 << 16) / width;
+    source = image.copy();
+    sums.assign(static_cast<std::size_t>(w), 0);
+    for (int y = 0; y < std::min(half, h); ++y) {
+        const uchar* row = source.constScanLine(y);
+        for (int x = 0; x < w; ++x) sums[static_cast<std::size_t>(x)] += row[x];
+    }
+    for (int y = 0; y < h; ++y) {
+        if (y + half < h) {
+            const uchar* entering = source.constScanLine(y + half);
+            for (int x = 0; x < w; ++x) sums[static_cast<std::size_t>(x)] += entering[x];
+        }
+        uchar* out = image.scanLine(y);
+        for (int x = 0; x < w; ++x)
+            out[x] =
+                static_cast<uchar>((sums[static_cast<std::size_t>(x)] * scale + (1 << 15)) >> 16);
+        if (y - half >= 0) {
+            const uchar* leaving = source.constScanLine(y - half);
+            for (int x = 0; x < w; ++x) sums[static_cast<std::size_t>(x)] -= leaving[x];
+        }
+    }
+}
+
+// An image of the given colour wherever the alpha mask is set; written pixel by pixel, as
+// the painter has no fast path from an 8-bit alpha source.
 QImage Colourised(const QImage& alpha, const QColor& colour) {
     QImage out(alpha.size(), QImage::Format_ARGB32_Premultiplied);
     out.setDevicePixelRatio(alpha.devicePixelRatio());
-    out.fill(colour);
-    QPainter p(&out);
-    p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-    p.drawImage(QPoint(0, 0), alpha);
+    const QRgb rgba = colour.rgba();
+    const int ca = qAlpha(rgba), cr = qRed(rgba), cg = qGreen(rgba), cb = qBlue(rgba);
+    for (int y = 0; y < alpha.height(); ++y) {
+        const uchar* in = alpha.constScanLine(y);
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < alpha.width(); ++x) {
+            const int a = in[x] * ca / 255;
+            line[x] = qRgba(cr * a / 255, cg * a / 255, cb * a / 255, a);
+        }
+    }
     return out;
 }
 
@@ -73,12 +111,10 @@ void BlurAlpha(QImage& alpha, int radius) {
     const int half =
         std::max(1, static_cast<int>(std::lround((std::sqrt(4 * sigma * sigma + 1) - 1) / 2)));
     std::vector<uchar> scratch;
-    uchar* bits = alpha.bits();
-    const qsizetype bpl = alpha.bytesPerLine();
-    for (int pass = 0; pass < 3; ++pass) {
-        BoxPass(bits, alpha.width(), alpha.height(), 1, bpl, half, scratch);
-        BoxPass(bits, alpha.height(), alpha.width(), bpl, 1, half, scratch);
-    }
+    std::vector<int> sums;
+    QImage source;
+    for (int pass = 0; pass < 3; ++pass) BoxPassRows(alpha, half, scratch);
+    for (int pass = 0; pass < 3; ++pass) BoxPassColumns(alpha, half, sums, source);
 }
 
 QRectF MaterialFaceRect(const MaterialLook& look, QSizeF size) {
@@ -119,23 +155,41 @@ MaterialLayers RenderMaterialLayers(const MaterialLook& look, const QFont& font,
         p.setBrush(look.normalColor);
         p.drawRoundedRect(face, look.roundBorders, look.roundBorders);
     }
+    layers.faceMask = BlankAlpha(px, dpr);
+    {
+        QPainter p(&layers.faceMask);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawRoundedRect(face, look.roundBorders, look.roundBorders);
+    }
 
     const QFont captionFont = CaptionFont(look, font);
+    layers.above = QImage(px, QImage::Format_ARGB32_Premultiplied);
+    layers.above.setDevicePixelRatio(dpr);
+    layers.above.fill(Qt::transparent);
     if (look.textShadow) {
-        QImage alpha = BlankAlpha(px, dpr);
+        // The halo is blurred in a small image round the caption only. The caption is drawn
+        // in colour and reduced to alpha afterwards: text goes through the painter's glyph
+        // cache only on colour images.
+        const QRectF shadowText = face.translated(look.textShadowOffsetX, look.textShadowOffsetY);
+        const QRectF bounds =
+            QFontMetricsF(captionFont).boundingRect(shadowText, Qt::AlignCenter, look.caption);
+        const int pad = 2 * look.textShadowSize + 2;
+        const QRect haloRect = bounds.toAlignedRect().adjusted(-pad, -pad, pad, pad);
+        QImage text((QSizeF(haloRect.size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+        text.setDevicePixelRatio(dpr);
+        text.fill(Qt::transparent);
         {
-            QPainter p(&alpha);
+            QPainter p(&text);
             p.setFont(captionFont);
             p.setPen(Qt::black);
-            p.drawText(face.translated(look.textShadowOffsetX, look.textShadowOffsetY),
-                       Qt::AlignCenter, look.caption);
+            p.drawText(shadowText.translated(-haloRect.topLeft()), Qt::AlignCenter, look.caption);
         }
+        QImage alpha = text.convertToFormat(QImage::Format_Alpha8);
         BlurAlpha(alpha, qRound(look.textShadowSize * dpr));
-        layers.above = Colourised(alpha, look.textShadowColor);
-    } else {
-        layers.above = QImage(px, QImage::Format_ARGB32_Premultiplied);
-        layers.above.setDevicePixelRatio(dpr);
-        layers.above.fill(Qt::transparent);
+        QPainter p(&layers.above);
+        p.drawImage(haloRect.topLeft(), Colourised(alpha, look.textShadowColor));
     }
     {
         QPainter p(&layers.above);
@@ -201,7 +255,7 @@ void MaterialButton::startRipple(QPointF at) {
 }
 
 bool MaterialButton::rippleRunning() const {
-    return ripple_->state() == QAbstractAnimation::Running;
+    return ripple_->state() != QAbstractAnimation::Stopped;
 }
 
 QSize MaterialButton::sizeHint() const { return QSize(362, 51); }
@@ -214,7 +268,7 @@ void MaterialButton::paintEvent(QPaintEvent*) {
     painter.drawImage(QPointF(0, 0), still.above);
 }
 
-void MaterialButton::drawRipple(QPainter& painter) const {
+void MaterialButton::drawRipple(QPainter& painter) {
     const qreal progress = ripple_->currentValue().toReal();
     const QRectF face = MaterialFaceRect(look_, size());
     const qreal reach = std::max({QLineF(rippleCentre_, face.topLeft()).length(),
@@ -225,32 +279,45 @@ void MaterialButton::drawRipple(QPainter& painter) const {
     if (radius <= 0) return;
     QColor colour = look_.normalColorEffect;
     colour.setAlphaF(static_cast<float>(std::clamp(1.0 - progress, 0.0, 1.0)));
-
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(colour);
     const QRectF disc(rippleCentre_.x() - radius, rippleCentre_.y() - radius, 2 * radius,
                       2 * radius);
-    // Away from the rounded corners the face clips like a plain rectangle, which is far cheaper
-    // than intersecting the outlines.
+
+    // Away from the rounded corners the face clips like a plain rectangle.
     const qreal r = look_.roundBorders;
-    const QRectF inner = face.adjusted(r, 0, -r, 0);
-    const QRectF innerTall = face.adjusted(0, r, 0, -r);
-    if (face.contains(disc) && (inner.contains(disc) || innerTall.contains(disc))) {
+    if (face.adjusted(r, 0, -r, 0).contains(disc)) {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
         painter.drawEllipse(disc);
-    } else if (disc.contains(face)) {
-        QPainterPath outline;
-        outline.addRoundedRect(face, r, r);
-        painter.drawPath(outline);
-    } else {
-        QPainterPath outline;
-        outline.addRoundedRect(face, r, r);
-        QPainterPath circle;
-        circle.addEllipse(disc);
-        painter.drawPath(outline.intersected(circle));
+        painter.restore();
+        return;
     }
-    painter.restore();
+    // Elsewhere the disc is drawn aside and cut by the face's outline, over the part of the
+    // button it covers only; far cheaper than intersecting the two outlines each frame.
+    const QRect area = (disc & face).toAlignedRect() & rect();
+    if (area.isEmpty()) return;
+    const qreal dpr = layers_.faceMask.devicePixelRatio();
+    if (rippleScratch_.size() != layers_.faceMask.size() ||
+        rippleScratch_.devicePixelRatio() != dpr) {
+        rippleScratch_ = QImage(layers_.faceMask.size(), QImage::Format_ARGB32_Premultiplied);
+        rippleScratch_.setDevicePixelRatio(dpr);
+    }
+    const QRectF areaPx(QPointF(area.topLeft()) * dpr, QSizeF(area.size()) * dpr);
+    {
+        QPainter p(&rippleScratch_);
+        p.setClipRect(area);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.fillRect(area, Qt::transparent);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(colour);
+        p.drawEllipse(disc);
+        p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        p.drawImage(QRectF(area), layers_.faceMask, areaPx);
+    }
+    painter.drawImage(QRectF(area), rippleScratch_, areaPx);
 }
 
 void MaterialButton::mousePressEvent(QMouseEvent* event) {

@@ -38,6 +38,7 @@ struct MaterialLook {
 struct MaterialLayers {
     QImage below;
     QImage above;
+    QImage faceMask;  // the face's outline as alpha, to clip the ripple with
 };
 
 // The face's rectangle: inset by the shadow size at left, right and bottom, not at the top.
@@ -86,12 +87,13 @@ protected:
 
 private:
     const MaterialLayers& layers();
-    void drawRipple(QPainter& painter) const;
+    void drawRipple(QPainter& painter);
     void invalidateLayers();
 
     MaterialLook look_;
     MaterialLayers layers_;
     bool layersValid_ = false;
+    QImage rippleScratch_;
     QPointF rippleCentre_;
     QVariantAnimation* ripple_;
     bool leftPressed_ = false;

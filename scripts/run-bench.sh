@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Runs the benchmarks of a build made with QUILLON_BENCH=ON and prints their figures.
+#   run-bench.sh BUILD_DIR
+set -euo pipefail
+build=${1:?usage: run-bench.sh BUILD_DIR}
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+"$build/bench/quillon_bench"
