@@ -88,10 +88,12 @@ QImage Colourised(const QImage& alpha, const QColor& colour) {
     return out;
 }
 
-QImage BlankAlpha(QSize px, qreal dpr) {
-    QImage image(px, QImage::Format_Alpha8);
+// Shapes are painted on colour images and reduced to alpha where needed: the painter's
+// anti-aliasing on 8-bit alpha images is unreliable, and text there skips the glyph cache.
+QImage BlankImage(QSize px, qreal dpr) {
+    QImage image(px, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(dpr);
-    image.fill(0);
+    image.fill(Qt::transparent);
     return image;
 }
 
@@ -136,15 +138,16 @@ MaterialLayers RenderMaterialLayers(const MaterialLook& look, const QFont& font,
         // The shadow's shape ends where the face ends; only its blurred rim shows beside and
         // below the face.
         const qreal s = look.shadowSize;
-        QImage alpha = BlankAlpha(px, dpr);
+        QImage shape = BlankImage(px, dpr);
         {
-            QPainter p(&alpha);
+            QPainter p(&shape);
             p.setRenderHint(QPainter::Antialiasing);
             p.setPen(Qt::NoPen);
             p.setBrush(Qt::black);
             p.drawRoundedRect(QRectF(s, s, size.width() - 2 * s, size.height() - 2 * s),
                               look.roundBorders, look.roundBorders);
         }
+        QImage alpha = shape.convertToFormat(QImage::Format_Alpha8);
         BlurAlpha(alpha, qRound(look.shadowSize * dpr));
         layers.below = Colourised(alpha, look.shadowColor);
     }
@@ -155,7 +158,7 @@ MaterialLayers RenderMaterialLayers(const MaterialLook& look, const QFont& font,
         p.setBrush(look.normalColor);
         p.drawRoundedRect(face, look.roundBorders, look.roundBorders);
     }
-    layers.faceMask = BlankAlpha(px, dpr);
+    layers.faceMask = BlankImage(px, dpr);
     {
         QPainter p(&layers.faceMask);
         p.setRenderHint(QPainter::Antialiasing);
@@ -169,9 +172,7 @@ MaterialLayers RenderMaterialLayers(const MaterialLook& look, const QFont& font,
     layers.above.setDevicePixelRatio(dpr);
     layers.above.fill(Qt::transparent);
     if (look.textShadow) {
-        // The halo is blurred in a small image round the caption only. The caption is drawn
-        // in colour and reduced to alpha afterwards: text goes through the painter's glyph
-        // cache only on colour images.
+        // The halo is blurred in a small image round the caption only.
         const QRectF shadowText = face.translated(look.textShadowOffsetX, look.textShadowOffsetY);
         const QRectF bounds =
             QFontMetricsF(captionFont).boundingRect(shadowText, Qt::AlignCenter, look.caption);
@@ -244,6 +245,7 @@ const MaterialLayers& MaterialButton::layers() {
     if (!layersValid_ || layers_.below.devicePixelRatio() != dpr) {
         layers_ = RenderMaterialLayers(look_, font(), size(), dpr);
         layersValid_ = true;
+        ++layerBuilds_;
     }
     return layers_;
 }

@@ -72,6 +72,8 @@ public:
     void startRipple(QPointF at);
     bool rippleRunning() const;
     QVariantAnimation* rippleAnimation() const { return ripple_; }
+    // How often the still layers were rendered: once per size and setting, not per frame.
+    int layerBuilds() const { return layerBuilds_; }
 
     QSize sizeHint() const override;
 
@@ -97,6 +99,7 @@ private:
     QPointF rippleCentre_;
     QVariantAnimation* ripple_;
     bool leftPressed_ = false;
+    int layerBuilds_ = 0;
 };
 
 }  // namespace quillon

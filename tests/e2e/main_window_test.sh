@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The main window as a user meets it: it opens titled "Quillon 1.0" with a 395 x 307 client
 # area; a right-button press on "Obtener Fechas" leaves the result box empty, a left click
-# fills it with the six result lines.
+# fills it with the six result lines, the month named as the user's regional settings name it.
 #   main_window_test.sh QUILLON_EXE [SCREENSHOT]
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
@@ -10,7 +10,7 @@ exe=$1
 shot=${2:-}
 
 start_xvfb
-start_app "$exe"
+start_app env LC_ALL=es_ES.UTF-8 LANG=es_ES.UTF-8 "$exe"
 wid=$(find_window "Quillon 1.0") || fail "no window titled Quillon 1.0; program said: $(app_output)"
 
 window_geometry "$wid"
@@ -27,8 +27,8 @@ click_at "$wid" "$button_x" "$button_y" 1
 text=$(read_memo "$wid" "$memo_x" "$memo_y")
 grep -q '^Instalación de Windows : $' <<<"$text" || fail "no install label in: $text"
 grep -q '^Tiempo transcurrido    : $' <<<"$text" || fail "no elapsed label in: $text"
-grep -Eq '^[0-9]{2} .+ [0-9]{4}  [0-9]{2}:[0-9]{2}:[0-9]{2} [ap]m$' <<<"$text" ||
-    grep -Eq '^[0-9]{2} .+ [0-9]{4}  [0-9]{2}.[0-9]{2}.[0-9]{2} [ap]m$' <<<"$text" ||
+months='enero|febrero|marzo|abril|mayo|junio|julio|agosto|septiembre|octubre|noviembre|diciembre'
+grep -Eq "^[0-9]{2} ($months) [0-9]{4}  [0-9]{2}:[0-9]{2}:[0-9]{2} [ap]m\$" <<<"$text" ||
     fail "no install date line in: $text"
 grep -Eq '^-?[0-9]+ años, -?[0-9]+ meses, -?[0-9]+ días$' <<<"$text" || fail "no elapsed line in: $text"
 

@@ -14,7 +14,10 @@ private slots:
     void presses_data();
     void presses();
     void newPressRestartsTheRipple();
+    void rippleStaysOnTheFace();
     void rippleFadesAndStops();
+    void idleButtonIsNotRepainted();
+    void layersBuiltOncePerSizeAndSetting();
     void layers();
     void blurSpreadsAndKeepsTheWeight();
 };
@@ -56,6 +59,25 @@ void MaterialButtonTest::newPressRestartsTheRipple() {
     QVERIFY(b.rippleRunning());
 }
 
+void MaterialButtonTest::rippleStaysOnTheFace() {
+    MaterialButton b;
+    b.setRoundBorders(22);
+    b.resize(362, 51);
+    const QImage idle = b.grab().toImage();
+    for (const QPointF at : {QPointF(181, 25), QPointF(8, 40)}) {
+        b.startRipple(at);
+        b.rippleAnimation()->pause();
+        b.rippleAnimation()->setCurrentTime(MaterialButton::kRippleMilliseconds / 2);
+        const QImage mid = b.grab().toImage();
+        // Silver where it spread, the face's cut-off corners and the shadow untouched.
+        QVERIFY(mid.pixelColor(at.toPoint()).red() < 250);
+        for (const QPoint outside :
+             {QPoint(6, 1), QPoint(355, 1), QPoint(6, 44), QPoint(2, 25), QPoint(181, 49)})
+            QVERIFY2(mid.pixelColor(outside) == idle.pixelColor(outside),
+                     qPrintable(QStringLiteral("%1,%2").arg(outside.x()).arg(outside.y())));
+    }
+}
+
 void MaterialButtonTest::rippleFadesAndStops() {
     MaterialButton b;
     b.resize(362, 51);
@@ -70,6 +92,53 @@ void MaterialButtonTest::rippleFadesAndStops() {
     const QImage shot = b.grab().toImage();
     QCOMPARE(shot.pixelColor(181, 5), QColor(Qt::white));
     QCOMPARE(shot.pixelColor(100, 20).rgb(), QColor(Qt::white).rgb());
+}
+
+namespace {
+
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+}  // namespace
+
+void MaterialButtonTest::idleButtonIsNotRepainted() {
+    MaterialButton b;
+    b.resize(362, 51);
+    b.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&b));
+    PaintCounter counter;
+    b.installEventFilter(&counter);
+    b.startRipple(QPointF(50, 20));
+    QTRY_VERIFY_WITH_TIMEOUT(!b.rippleRunning(), 2000);
+    QVERIFY(counter.paints > 3);  // the ripple animates
+    QTest::qWait(50);
+    counter.paints = 0;
+    QTest::qWait(300);
+    QCOMPARE(counter.paints, 0);
+}
+
+void MaterialButtonTest::layersBuiltOncePerSizeAndSetting() {
+    MaterialButton b;
+    b.setText(QStringLiteral("Obtener Fechas"));
+    b.resize(362, 51);
+    b.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&b));
+    b.startRipple(QPointF(50, 20));
+    QTRY_VERIFY_WITH_TIMEOUT(!b.rippleRunning(), 2000);
+    QCOMPARE(b.layerBuilds(), 1);
+    b.setRoundBorders(10);
+    b.repaint();
+    QCOMPARE(b.layerBuilds(), 2);
+    b.resize(200, 40);
+    b.repaint();
+    QCOMPARE(b.layerBuilds(), 3);
+    b.repaint();
+    QCOMPARE(b.layerBuilds(), 3);
 }
 
 void MaterialButtonTest::layers() {
