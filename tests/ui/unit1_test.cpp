@@ -137,6 +137,7 @@ private slots:
     void resultBoxUnchanged();
     void errorText_data();
     void errorText();
+    void captionIsTheExecutableName();
     void regionalSettingsReloadOnLocaleChange();
     void errorBoxAnswers_data();
     void errorBoxAnswers();
@@ -383,6 +384,20 @@ void Unit1Test::errorText() {
             "\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.");
 }
 
+void Unit1Test::captionIsTheExecutableName() {
+    // A copy of this binary named as the Windows program is: folder and extension go.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString copy = dir.filePath(QStringLiteral("quillon.exe"));
+    QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), copy));
+    QVERIFY(QFile::setPermissions(copy, QFile::permissions(copy) | QFile::ExeOwner));
+    QProcess child;
+    child.start(copy, {QStringLiteral("--print-caption")});
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitCode(), 0);
+    QCOMPARE(child.readAllStandardOutput(), QByteArray("quillon\n"));
+}
+
 void Unit1Test::regionalSettingsReloadOnLocaleChange() {
     Fixture f;
     QCOMPARE(f.regionalLoads, 1);
@@ -415,6 +430,11 @@ void Unit1Test::errorBoxAnswers() {
 }
 
 int main(int argc, char* argv[]) {
+    if (argc == 2 && qstrcmp(argv[1], "--print-caption") == 0) {
+        QCoreApplication app(argc, argv);
+        std::printf("%s\n", qPrintable(ErrorBoxCaption()));
+        return 0;
+    }
     if (argc == 3 && qstrcmp(argv[1], "--error-box-child") == 0) {
         int childArgc = 1;
         return ErrorBoxChild(childArgc, argv, QString::fromLatin1(argv[2]));
