@@ -14,7 +14,7 @@ run_packages=(
 )
 test_packages=(
     googletest
-    xvfb xauth xdotool xclip x11-utils imagemagick
+    xvfb xauth xdotool xclip x11-utils imagemagick libx11-dev
     chromium
     g++-mingw-w64-i686 mingw-w64-tools wine wine32
     desktop-file-utils appstream dpkg-dev file

@@ -88,8 +88,8 @@ QImage Colourised(const QImage& alpha, const QColor& colour) {
     return out;
 }
 
-// Shapes are painted on colour images and reduced to alpha where needed: the painter's
-// anti-aliasing on 8-bit alpha images is unreliable, and text there skips the glyph cache.
+// Shapes and text are painted on colour images, the painter's best-served format, and reduced
+// to alpha for the blur.
 QImage BlankImage(QSize px, qreal dpr) {
     QImage image(px, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(dpr);

@@ -6,7 +6,7 @@
 #   find_window TITLE       prints the id of the visible window with that exact title
 #   window_geometry WID     sets WIN_X WIN_Y WIN_W WIN_H (client area on the screen)
 #   click_at WID X Y [BTN]  clicks button BTN (1 left, 3 right) at client point X,Y
-#   press_at WID X Y BTN    presses and releases BTN there without moving on (same as click_at)
+#   press_at WID X Y BTN    presses BTN there, holds it a moment, releases it
 #   read_memo WID X Y       clicks into the text at X,Y, selects all, copies, prints the clipboard
 #   close_window WID        asks the window to close, as its close box would
 #                           (needs E2E_CLOSE_WINDOW, the close_window helper's path)

@@ -298,6 +298,16 @@ void Unit1Test::exportMenuOpensUnderTheButton() {
         QTRY_VERIFY(!menu->isVisible());
         QVERIFY(f.memo()->Lines().Empty());
     }
+    // An item may be chosen with either mouse button.
+    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+        QAction* item = f.child<QAction>("MenuItem2");
+        QSignalSpy chosen(item, &QAction::triggered);
+        QTest::mouseClick(exportButton, Qt::LeftButton);
+        QTRY_VERIFY(menu->isVisible());
+        QTest::mouseClick(menu, button, {}, menu->actionGeometry(item).center());
+        QCOMPARE(chosen.count(), 1);
+        QTRY_VERIFY(!menu->isVisible());
+    }
 }
 
 void Unit1Test::clickFillsSixLines() {
