@@ -1,0 +1,141 @@
+#!/usr/bin/env bash
+# Checks of what users get: the installed files with their validators, and the Debian
+# package built from the same install rules.
+#   package_test.sh install  BUILD_DIR WORK_DIR APP_ID
+#   package_test.sh deb      SOURCE_DIR WORK_DIR GENERATOR CXX_COMPILER
+#   package_test.sh contents WORK_DIR APP_ID
+#   package_test.sh start    WORK_DIR
+set -euo pipefail
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# The freedesktop files and the icons, below the root of an installed /usr tree.
+check_tree() {
+    local root=$1 app_id=$2
+    local desktop=$root/usr/share/applications/$app_id.desktop
+    local metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
+
+    [ -x "$root/usr/bin/quillon" ] || fail "no executable usr/bin/quillon"
+    [ -f "$desktop" ] || fail "no desktop entry $app_id.desktop"
+    [ -f "$metainfo" ] || fail "no metainfo $app_id.metainfo.xml"
+
+    grep -qx 'Name=Quillon' "$desktop" || fail "desktop entry: Name is not Quillon"
+    grep -qx 'Icon=quillon' "$desktop" || fail "desktop entry: Icon is not quillon"
+    grep -qx 'Exec=quillon' "$desktop" || fail "desktop entry: Exec does not start quillon alone"
+    grep -q '^Comment=.*[áéíóúñ]' "$desktop" || fail "desktop entry: no Spanish Comment"
+    grep -q '^Categories=.*System;' "$desktop" || fail "desktop entry: not among the system tools"
+
+    grep -q "<id>$app_id</id>" "$metainfo" || fail "metainfo: id is not $app_id"
+    grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
+        fail "metainfo: launchable is not the installed desktop entry"
+    grep -q '<release version="1.0" date="[0-9]\{4\}-[0-9]\{2\}-[0-9]\{2\}"' "$metainfo" ||
+        fail "metainfo: no dated release 1.0"
+    grep -q '<screenshot type="default">' "$metainfo" || fail "metainfo: no screenshot"
+
+    local png=$root/usr/share/icons/hicolor/128x128/apps/quillon.png
+    local svg=$root/usr/share/icons/hicolor/scalable/apps/quillon.svg
+    file -b "$png" | grep -q '^PNG image data, 128 x 128' ||
+        fail "icon: $(file -b "$png" 2>&1), wanted a 128 x 128 PNG"
+    file -b "$svg" | grep -q 'SVG' || fail "icon: $(file -b "$svg" 2>&1), wanted SVG"
+
+    echo "--- desktop-file-validate"
+    desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the desktop entry"
+    echo "--- appstreamcli validate --no-net"
+    appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects the metainfo"
+    # The tree check also finds the desktop entry that the metainfo names.
+    echo "--- appstreamcli validate-tree --no-net"
+    appstreamcli validate-tree --no-net "$root" || fail "appstreamcli rejects the installed tree"
+}
+
+# Every file that the install and the package hold, and no other.
+expected_files() {
+    local app_id=$1
+    printf '%s\n' ./usr/bin/quillon \
+        "./usr/share/applications/$app_id.desktop" \
+        ./usr/share/icons/hicolor/128x128/apps/quillon.png \
+        ./usr/share/icons/hicolor/scalable/apps/quillon.svg \
+        "./usr/share/metainfo/$app_id.metainfo.xml" | sort
+}
+
+check_file_list() {
+    local actual=$1 app_id=$2
+    local diff_out
+    diff_out=$(diff <(expected_files "$app_id") <(echo "$actual" | sort)) ||
+        fail "installed files differ from the expected ones (< missing, > unexpected):
+$diff_out"
+}
+
+cmd=${1:-}
+shift || true
+case "$cmd" in
+install)
+    build=$1 work=$2 app_id=$3
+    rm -rf "$work/destdir"
+    DESTDIR=$work/destdir cmake --install "$build" --prefix /usr
+    check_file_list "$(cd "$work/destdir" && find . ! -type d)" "$app_id"
+    check_tree "$work/destdir" "$app_id"
+    ;;
+deb)
+    # A release build of its own, as users get it, not the sanitizer build the tests use.
+    src=$1 work=$2 generator=$3 cxx=$4
+    mkdir -p "$work"
+    cmake -S "$src" -B "$work/release" -G "$generator" -DCMAKE_CXX_COMPILER="$cxx" \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DQUILLON_BENCH=OFF \
+        -DQUILLON_SANITIZE=OFF >"$work/configure.log" 2>&1 ||
+        { cat "$work/configure.log"; fail "release configure"; }
+    cmake --build "$work/release" >"$work/build.log" 2>&1 ||
+        { cat "$work/build.log"; fail "release build"; }
+    rm -f "$work"/*.deb
+    (cd "$work/release" && cpack -G DEB -B "$work/cpack") || fail "cpack"
+    mv "$work"/cpack/quillon_*.deb "$work/"
+    ls "$work"/quillon_*.deb
+    ;;
+contents)
+    work=$1 app_id=$2
+    deb=$(ls "$work"/quillon_*_*.deb)
+    dpkg-deb --info "$deb"
+    dpkg-deb --contents "$deb"
+    [ "$(dpkg-deb -f "$deb" Package)" = quillon ] || fail "package name"
+    [ "$(dpkg-deb -f "$deb" Version)" = 1.0-1 ] || fail "version $(dpkg-deb -f "$deb" Version)"
+    [ "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)" ] || fail "architecture"
+    depends=$(dpkg-deb -f "$deb" Depends)
+    echo "Depends: $depends"
+    names=$(echo "$depends" | tr ',|' '\n\n' | sed -E 's/^ +//; s/[ (].*//')
+    for dep in fonts-urw-base35 libqt6widgets6 libqt6core6 libc6 libstdc++6; do
+        echo "$names" | grep -qxF "$dep" || fail "Depends lacks $dep"
+    done
+    # A release package: no sanitizer run-time slipped in.
+    ! echo "$depends" | grep -q -E 'libasan|libubsan' || fail "Depends names a sanitizer library"
+    check_file_list "$(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ {print $6}')" "$app_id"
+    rm -rf "$work/contents"
+    dpkg-deb -x "$deb" "$work/contents"
+    file -b "$work/contents/usr/bin/quillon" | grep -q 'ELF .* executable\|ELF .*pie executable' ||
+        fail "usr/bin/quillon: $(file -b "$work/contents/usr/bin/quillon")"
+    check_tree "$work/contents" "$app_id"
+    ;;
+start)
+    work=$1
+    deb=$(ls "$work"/quillon_*_*.deb)
+    root=$(mktemp -d "$work/unpacked.XXXXXX")
+    trap 'rm -rf "$root"' EXIT
+    dpkg-deb -x "$deb" "$root"
+    mkdir -p "$root/home" "$root/runtime"
+    chmod 700 "$root/runtime"
+    # The program takes no arguments and has no way to quit by itself: it must still be
+    # running when the timeout ends it.
+    set +e
+    HOME=$root/home XDG_RUNTIME_DIR=$root/runtime QT_QPA_PLATFORM=offscreen \
+        timeout 3 "$root/usr/bin/quillon" >"$root/out.log" 2>&1
+    status=$?
+    set -e
+    cat "$root/out.log"
+    [ "$status" -eq 124 ] || fail "the unpacked program ended by itself with status $status"
+    echo "the unpacked program started and stayed up"
+    ;;
+*)
+    fail "unknown command '$cmd'"
+    ;;
+esac
