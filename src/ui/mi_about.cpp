@@ -66,9 +66,14 @@ void TForm_about::Image3Click() { opener_(about::kTwitterAddress); }
 
 void TForm_about::Image4Click() { opener_(about::kDonationAddress); }
 
+void ShowAboutDialog(QWidget* owner, Opener opener, TForm_about*& newest) {
+    newest = new TForm_about(owner, std::move(opener));
+    newest->exec();
+}
+
 TForm_about* ShowAboutDialog(QWidget* owner, Opener opener) {
-    auto* dialog = new TForm_about(owner, std::move(opener));
-    dialog->exec();
+    TForm_about* dialog = nullptr;
+    ShowAboutDialog(owner, std::move(opener), dialog);
     return dialog;
 }
 

@@ -39,9 +39,11 @@ private:
     Opener opener_;
 };
 
-// The About button's action: creates a new dialog owned by owner and shows it modally,
-// returning when it has been closed. The dialog is hidden, not destroyed; the caller keeps
-// the returned pointer as the newest dialog.
+// The About button's action: creates a new dialog owned by owner, stores it in newest, then
+// shows it modally, returning when it has been closed. The dialog is hidden, not destroyed.
+void ShowAboutDialog(QWidget* owner, Opener opener, TForm_about*& newest);
+
+// The same, handing back the newest dialog.
 TForm_about* ShowAboutDialog(QWidget* owner, Opener opener);
 
 }  // namespace quillon

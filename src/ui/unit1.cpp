@@ -69,8 +69,7 @@ TForm1::TForm1(Form1Services services, QWidget* parent)
     ui_->Memo1->setFont(ResultFont());
     SetPixelFont(ui_->BitBtn5, 16);
     SetPixelFont(ui_->BitBtn4, 16);
-    if (const QScreen* desktop = QGuiApplication::primaryScreen())
-        move(desktop->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    CentreOnDesktop();
 
     regional_ = services_.loadRegional();
 #ifdef Q_OS_WIN
@@ -103,6 +102,18 @@ const TextLines& TForm1::MemoLines() const { return ui_->Memo1->Lines(); }
 
 void TForm1::Guarded(const std::function<void()>& handler) {
     RunGuarded(*services_.errorBox, handler);
+}
+
+void TForm1::CentreOnDesktop() {
+    const QScreen* desktop = QGuiApplication::primaryScreen();
+    if (!desktop) return;
+    // move() places the frame's corner. Where the platform knows the frame before the window
+    // is shown (Windows), it counts; elsewhere the window manager's frame is not known yet.
+    winId();
+    const QSize outer = frameGeometry().size();
+    const QRect available = desktop->availableGeometry();
+    move(available.x() + (available.width() - outer.width()) / 2,
+         available.y() + (available.height() - outer.height()) / 2);
 }
 
 void TForm1::ReloadRegionalSettings() { regional_ = services_.loadRegional(); }

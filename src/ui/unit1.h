@@ -74,6 +74,7 @@ protected:
 private:
     void Guarded(const std::function<void()>& handler);
     void ReloadRegionalSettings();
+    void CentreOnDesktop();
 
     std::unique_ptr<Ui::TForm1> ui_;
     Form1Services services_;

@@ -528,9 +528,10 @@ void Unit1Test::aboutButtonMakesANewDialogOnEachClick() {
     QList<TForm_about*> shown;
     for (int i = 0; i < 3; ++i) {
         // The dialog runs modally; close it once it is up.
-        QTimer::singleShot(0, [&shown] {
+        QTimer::singleShot(0, [&shown, &f] {
             auto* dialog = qobject_cast<TForm_about*>(QApplication::activeModalWidget());
             QVERIFY(dialog);
+            QCOMPARE(f.form->Form_about(), dialog);  // stored before it is shown
             shown << dialog;
             dialog->close();
         });
