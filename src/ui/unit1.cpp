@@ -160,7 +160,13 @@ void TForm1::MenuItem3Click(QObject* /*Sender*/) {
 void TForm1::BitBtn3Click(QObject* /*Sender*/) { OpenFeedbackPage(scratchDir_, services_.open); }
 
 void TForm1::BitBtn4Click(QObject* /*Sender*/) {
-    formAbout_ = ShowAboutDialog(this, services_.open);
+    // The dialog's links run inside its own event handlers: they go through the same guard.
+    auto guardedOpen = [this](const std::string& text) {
+        bool accepted = false;
+        Guarded([&] { accepted = services_.open(text); });
+        return accepted;
+    };
+    ShowAboutDialog(this, guardedOpen, formAbout_);
 }
 
 }  // namespace quillon

@@ -526,17 +526,19 @@ void Unit1Test::aboutButtonMakesANewDialogOnEachClick() {
     Fixture f;
     f.form->show();
     QList<TForm_about*> shown;
+    QList<TForm_about*> storedWhileOpen;
     for (int i = 0; i < 3; ++i) {
-        // The dialog runs modally; close it once it is up.
-        QTimer::singleShot(0, [&shown, &f] {
+        // The dialog runs modally; note what the window holds, then close it.
+        QTimer::singleShot(0, [&] {
             auto* dialog = qobject_cast<TForm_about*>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
-            QCOMPARE(f.form->Form_about(), dialog);  // stored before it is shown
+            if (!dialog) return;
             shown << dialog;
+            storedWhileOpen << f.form->Form_about();
             dialog->close();
         });
         QTest::mouseClick(f.child<QPushButton>("BitBtn4"), Qt::LeftButton);
         QCOMPARE(shown.size(), i + 1);
+        QCOMPARE(storedWhileOpen.last(), shown.last());  // stored before it was shown
         QCOMPARE(f.form->Form_about(), shown.last());
     }
     const QList<TForm_about*> owned = f.form->findChildren<TForm_about*>();
