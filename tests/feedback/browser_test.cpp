@@ -15,6 +15,7 @@
 #include "feedback.h"
 #include "html_tokens.h"
 #include "page_constants.h"
+#include "page_values.h"
 #include "temp_home.h"
 
 namespace quillon {

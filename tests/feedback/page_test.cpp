@@ -8,6 +8,7 @@
 
 #include "html_tokens.h"
 #include "page_constants.h"
+#include "page_values.h"
 
 namespace quillon {
 namespace {
