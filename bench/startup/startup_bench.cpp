@@ -1,6 +1,8 @@
 // Start-up to the first painted frame and peak memory of the program against a bare Qt
 // window of the same size and widget count, each started afresh RUNS times in turn; prints
-// the medians. The Qt platform (offscreen, xcb) is the one the environment selects.
+// the medians against the bare window as it is and against the same window with one-letter
+// labels, which pays for setting up the fonts as any window that shows text does. The Qt
+// platform (offscreen, xcb) is the one the environment selects.
 //   startup_bench PROGRAM_PROBE BARE_WINDOW [RUNS]
 #include <spawn.h>
 #include <sys/resource.h>
@@ -120,26 +122,30 @@ int main(int argc, char* argv[]) {
             labelsMs.push_back(run.startupMs);
             labelsMiB.push_back(run.maxRssMiB);
         }
-        const double pMs = Median(programMs), bMs = Median(bareMs);
-        const double pMiB = Median(programMiB), bMiB = Median(bareMiB);
+        const double pMs = Median(programMs), bMs = Median(bareMs), lMs = Median(labelsMs);
+        const double pMiB = Median(programMiB), bMiB = Median(bareMiB), lMiB = Median(labelsMiB);
         std::printf("platform %s, window %dx%d with %d widgets, medians of %d starts\n",
                     platform ? platform : "(default)", shape.width, shape.height, shape.widgets,
                     runs);
+        const auto compare = [&](const char* yardstick, double ms, double mib) {
+            std::printf("  against the %s:\n", yardstick);
+            std::printf(
+                "    start-up to first frame: quillon %.2f ms, yardstick %.2f ms, "
+                "ratio %.3f (target <= 1.05) %s\n",
+                pMs, ms, pMs / ms, pMs / ms <= 1.05 ? "ok" : "OVER");
+            std::printf(
+                "    peak memory (max RSS):   quillon %.2f MiB, yardstick %.2f MiB, "
+                "ratio %.3f, difference %+.2f MiB (target <= +1.5) %s\n",
+                pMiB, mib, pMiB / mib, pMiB - mib, pMiB - mib <= 1.5 ? "ok" : "OVER");
+        };
+        compare("bare window (no text)", bMs, bMiB);
+        // The bare window shows no text and so never loads a font; every window that shows
+        // text pays that much on top of it.
+        compare("bare window with one-letter labels", lMs, lMiB);
         std::printf(
-            "  start-up to first frame: quillon %.2f ms, bare window %.2f ms, "
-            "ratio %.3f (target <= 1.05) %s\n",
-            pMs, bMs, pMs / bMs, pMs / bMs <= 1.05 ? "ok" : "OVER");
-        std::printf(
-            "  peak memory (max RSS):   quillon %.2f MiB, bare window %.2f MiB, "
-            "ratio %.3f, difference %+.2f MiB (target <= +1.5) %s\n",
-            pMiB, bMiB, pMiB / bMiB, pMiB - bMiB, pMiB - bMiB <= 1.5 ? "ok" : "OVER");
-        // The bare window shows no text and so never loads a font; this says how much of
-        // the difference any window with text pays.
-        const double lMs = Median(labelsMs), lMiB = Median(labelsMiB);
-        std::printf(
-            "  for comparison, the bare window with one-letter labels: %.2f ms, %.2f MiB; "
-            "quillon against it: ratio %.3f, difference %+.2f MiB\n",
-            lMs, lMiB, pMs / lMs, pMiB - lMiB);
+            "  what showing text costs on its own (labels against no text): %+.2f ms, "
+            "%+.2f MiB\n",
+            lMs - bMs, lMiB - bMiB);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "startup_bench: %s\n", e.what());
         return 1;

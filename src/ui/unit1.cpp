@@ -3,6 +3,9 @@
 #include <QAbstractNativeEventFilter>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QScreen>
 
 #include "feedback.h"
@@ -28,6 +31,14 @@ void SetPixelFont(QWidget* widget, int pixels) {
     QFont font = widget->font();
     font.setPixelSize(pixels);
     widget->setFont(font);
+}
+
+// The pictures are PNG: told so and told not to guess, the reader decodes them itself instead
+// of loading every image-format plug-in to ask it, as QIcon's file loading does.
+QIcon Picture(const QString& path) {
+    QImageReader reader(path, QByteArrayLiteral("png"));
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
 }
 
 QFont ResultFont() {
@@ -58,6 +69,10 @@ TForm1::TForm1(Form1Services services, QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()), services_(std::move(services)) {
     InitMainPictures();
     ui_->setupUi(this);
+    setWindowIcon(Picture(QStringLiteral(":/main/quillon.png")));
+    ui_->BitBtn5->setIcon(Picture(QStringLiteral(":/main/notepad.png")));
+    ui_->BitBtn3->setIcon(Picture(QStringLiteral(":/main/envelope.png")));
+    ui_->BitBtn4->setIcon(Picture(QStringLiteral(":/main/person.png")));
 
     // Close and minimise only; the size is fixed by the design.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
