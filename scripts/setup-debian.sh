@@ -13,7 +13,7 @@ run_packages=(
     fonts-urw-base35
 )
 test_packages=(
-    googletest
+    googletest libgtest-dev python3
     xvfb xauth xdotool xclip x11-utils imagemagick libx11-dev
     chromium
     g++-mingw-w64-i686 mingw-w64-tools wine wine32 wine64
@@ -35,7 +35,6 @@ for p in "${packages[@]}"; do
 done
 if $needs_i386 && ! dpkg --print-foreign-architectures | grep -qx i386; then
     as_root dpkg --add-architecture i386
-    as_root rm -f /var/lib/apt/lists/.quillon-updated
 fi
 
 missing=()
