@@ -33,8 +33,8 @@ CalendarDate DateOfDayCount(std::int64_t dayCount);
 // from a value of 0 or below) first, so a moment a hair before midnight counts as the next day.
 CalendarDate DecodeDate(TDateTime t);
 
-// The fraction of a day for a time of day; throws Error
-// "h:m:s.ms is not a valid time specification" outside 0-23, 0-59, 0-59, 0-999.
+// The fraction of a day for a time of day. Values outside 0-23, 0-59, 0-59, 0-999 throw the
+// conversion error that names the four values ("h:m:s.ms is not a valid time ...").
 TDateTime EncodeTime(int hours, int minutes, int seconds, int milliseconds);
 
 }  // namespace quillon

@@ -23,7 +23,7 @@ public:
 };
 
 // The UTC moment shifted by the offset in force at that moment. An offset of 24 hours or
-// more throws Error "h:m:0.0 is not a valid time specification".
+// more throws EncodeTime's conversion error for those hours and minutes.
 TDateTime ToLocalTime(TDateTime utc, const UtcOffsetSource& offsets);
 
 }  // namespace quillon
