@@ -18,4 +18,8 @@ public:
     using Error::Error;
 };
 
+// The standard error box's text: the message with a full stop unless it ends in one, a blank
+// line, then what OK and Cancel do.
+std::string ErrorBoxText(const std::string& message);
+
 }  // namespace quillon

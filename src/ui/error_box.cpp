@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <exception>
 
+#include "error.h"
+
 namespace quillon {
 
 ErrorBox::Choice MessageErrorBox::Show(const QString& caption, const QString& text) {
@@ -21,14 +23,6 @@ QString ErrorBoxCaption() {
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
 }
 
-QString ErrorBoxText(const std::string& message) {
-    QString text = QString::fromStdString(message);
-    if (!text.endsWith(QLatin1Char('.'))) text += QLatin1Char('.');
-    text += QStringLiteral(
-        "\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.");
-    return text;
-}
-
 void RunGuarded(ErrorBox& box, const std::function<void()>& handler) {
     std::string message;
     try {
@@ -39,7 +33,9 @@ void RunGuarded(ErrorBox& box, const std::function<void()>& handler) {
     } catch (...) {
         message = "Unknown error";
     }
-    if (box.Show(ErrorBoxCaption(), ErrorBoxText(message)) == ErrorBox::Choice::Ok) return;
+    if (box.Show(ErrorBoxCaption(), QString::fromStdString(ErrorBoxText(message))) ==
+        ErrorBox::Choice::Ok)
+        return;
     // Cancel ends the program on the spot: no close handler, no further boxes.
     std::fflush(nullptr);
     std::_Exit(0);

@@ -26,9 +26,6 @@ public:
 // The application's title: the executable's file name without folder and extension.
 QString ErrorBoxCaption();
 
-// The message with a full stop unless it ends in one, then the two instructions.
-QString ErrorBoxText(const std::string& message);
-
 // Runs a handler; an exception it raises is shown in the box. After Cancel the process ends
 // with exit code 0, without running any close handler.
 void RunGuarded(ErrorBox& box, const std::function<void()>& handler);

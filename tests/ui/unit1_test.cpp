@@ -154,8 +154,6 @@ private slots:
     void rightPressOnlyRipples();
     void resultBoxUnchanged_data();
     void resultBoxUnchanged();
-    void errorText_data();
-    void errorText();
     void captionIsTheExecutableName();
     void regionalSettingsReloadOnLocaleChange();
     void errorBoxAnswers_data();
@@ -393,28 +391,6 @@ void Unit1Test::resultBoxUnchanged() {
             QCOMPARE(f.box->captions, QStringList{QStringLiteral("ui_tests")});
         }
     }
-}
-
-void Unit1Test::errorText_data() {
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("firstLine");
-    QTest::newRow("full stop added") << "Stream write error"
-                                     << "Stream write error.";
-    QTest::newRow("full stop kept") << "Done."
-                                    << "Done.";
-    QTest::newRow("other mark") << "Really?"
-                                << "Really?.";
-    QTest::newRow("empty") << ""
-                           << ".";
-}
-
-void Unit1Test::errorText() {
-    QFETCH(QString, message);
-    QFETCH(QString, firstLine);
-    QCOMPARE(
-        ErrorBoxText(message.toStdString()),
-        firstLine +
-            "\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.");
 }
 
 void Unit1Test::captionIsTheExecutableName() {

@@ -1,0 +1,12 @@
+#include "error.h"
+
+namespace quillon {
+
+std::string ErrorBoxText(const std::string& message) {
+    std::string text = message;
+    if (text.empty() || text.back() != '.') text += '.';
+    text += "\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.";
+    return text;
+}
+
+}  // namespace quillon
