@@ -4,6 +4,9 @@
 #include <QLocale>
 
 #include "result_text.h"
+#ifdef _WIN32
+#include "windows_regional.h"
+#endif
 
 namespace quillon {
 
@@ -11,6 +14,14 @@ namespace quillon {
 // format; the built-in fallbacks for whatever the locale leaves empty.
 RegionalSettings RegionalSettingsOf(const QLocale& locale);
 
-inline RegionalSettings LoadRegionalSettings() { return RegionalSettingsOf(QLocale::system()); }
+// What the program shows, loaded at start-up and again when the system announces a change.
+// On Windows straight from the system, which Qt does not re-read after a change.
+inline RegionalSettings LoadRegionalSettings() {
+#ifdef _WIN32
+    return WindowsRegionalSettings();
+#else
+    return RegionalSettingsOf(QLocale::system());
+#endif
+}
 
 }  // namespace quillon

@@ -1,0 +1,37 @@
+#include "windows_regional.h"
+
+#include <windows.h>
+
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include "windows_text.h"
+
+namespace quillon {
+
+namespace {
+
+std::optional<std::string> LocaleText(LCID locale, LCTYPE item) {
+    wchar_t buffer[128];
+    const int written = GetLocaleInfoW(locale, item, buffer, static_cast<int>(std::size(buffer)));
+    // The count includes the terminating zero; 0 is a failure, 1 an empty text.
+    if (written <= 1) return std::nullopt;
+    return WideToUtf8(std::wstring(buffer, static_cast<std::size_t>(written - 1)));
+}
+
+}  // namespace
+
+RegionalSettings WindowsRegionalSettings() {
+    const LCID locale = GetThreadLocale();
+    RegionalSettings settings = RegionalSettings::Fallback();
+    for (int month = 0; month < 12; ++month) {
+        if (auto name = LocaleText(locale, static_cast<LCTYPE>(LOCALE_SMONTHNAME1 + month)))
+            settings.longMonthNames[static_cast<std::size_t>(month)] = *name;
+    }
+    settings.timeSeparator =
+        TimeSeparatorFromSetting(LocaleText(locale, LOCALE_STIME).value_or(""));
+    return settings;
+}
+
+}  // namespace quillon

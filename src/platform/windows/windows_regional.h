@@ -1,0 +1,14 @@
+// The regional month names and time separator as Windows states them, read afresh at every
+// call. Qt keeps the system locale it met at start-up, so after a change of the regional
+// settings only Windows itself has the new values.
+#pragma once
+
+#include "result_text.h"
+
+namespace quillon {
+
+// GetLocaleInfoW for the thread's locale: LOCALE_SMONTHNAME1 to 12 (the nominative names)
+// and LOCALE_STIME; the built-in fallbacks for whatever Windows cannot supply.
+RegionalSettings WindowsRegionalSettings();
+
+}  // namespace quillon
