@@ -89,20 +89,22 @@ window_geometry() {
     WIN_H=$(awk '/Height:/ {print $2}' <<<"$info")
 }
 
-click_at() {
-    local wid=$1 x=$2 y=$3 button=${4:-1}
-    window_geometry "$wid"
-    xdotool mousemove $((WIN_X + x)) $((WIN_Y + y))
+# Moves the pointer to client point X,Y of window WID.
+point_at() {
+    window_geometry "$1"
+    xdotool mousemove $((WIN_X + $2)) $((WIN_Y + $3))
     sleep 0.05
-    xdotool click "$button"
+}
+
+click_at() {
+    point_at "$1" "$2" "$3"
+    xdotool click "${4:-1}"
     sleep 0.2
 }
 
 press_at() {
-    local wid=$1 x=$2 y=$3 button=${4:-1}
-    window_geometry "$wid"
-    xdotool mousemove $((WIN_X + x)) $((WIN_Y + y))
-    sleep 0.05
+    local button=${4:-1}
+    point_at "$1" "$2" "$3"
     xdotool mousedown "$button"
     sleep 0.1
     xdotool mouseup "$button"
