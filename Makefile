@@ -23,9 +23,9 @@ test: setup-test
 	ctest --preset asan
 
 bench: setup-test
-	cmake --preset default -DQUILLON_BENCH=ON
-	cmake --build --preset default
-	./scripts/run-bench.sh build/default
+	cmake --preset bench
+	cmake --build --preset bench
+	./scripts/run-bench.sh build/bench
 
 clean:
 	rm -rf build

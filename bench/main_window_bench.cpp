@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <functional>
 
-#include "material_button.h"
-#include "unit1.h"
+#include "ui/main_window.h"
+#include "ui/material_button.h"
 
 using namespace quillon;
 
@@ -31,10 +31,10 @@ int main(int argc, char* argv[]) {
 
     QElapsedTimer first;
     first.start();
-    auto firstForm = std::make_unique<TForm1>();
+    auto firstForm = std::make_unique<MainWindow>();
     const double firstFormMs = static_cast<double>(first.nsecsElapsed()) / 1e6;
     firstForm.reset();
-    const double formUs = MeanMicroseconds(20, [](int) { TForm1 form; });
+    const double formUs = MeanMicroseconds(20, [](int) { MainWindow form; });
 
     MaterialButton button;
     button.setText(QStringLiteral("Obtener Fechas"));

@@ -5,7 +5,7 @@
 #   bench-startup.sh [BUILD_DIR [RUNS]]     BUILD_DIR configured with -DQUILLON_BENCH=ON
 set -euo pipefail
 
-build=${1:-build/default}
+build=${1:-build/bench}
 runs=${2:-40}
 bench=$build/bench/startup
 targets=(startup_bench bare_window_probe quillon_probe)

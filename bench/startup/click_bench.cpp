@@ -11,8 +11,8 @@
 #include <memory>
 #include <vector>
 
-#include "error_box.h"
-#include "unit1.h"
+#include "ui/error_box.h"
+#include "ui/main_window.h"
 
 namespace {
 
@@ -39,10 +39,10 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const int clicks = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2000;
 
-    auto services = quillon::Form1Services::System();
+    auto services = quillon::MainWindowServices::System();
     auto errors = std::make_shared<CountingErrorBox>();
     services.errorBox = errors;
-    quillon::TForm1 form(services);
+    quillon::MainWindow form(services);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) return 1;
     auto* button = form.findChild<QWidget*>(QStringLiteral("BCMaterialDesignButton1"));

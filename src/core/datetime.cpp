@@ -1,10 +1,10 @@
-#include "datetime.h"
+#include "core/datetime.h"
 
 #include <cmath>
 #include <string>
 #include <tuple>
 
-#include "error.h"
+#include "core/error.h"
 
 namespace quillon {
 
@@ -59,9 +59,11 @@ std::int64_t DayCount(int year, int month, int day) {
            kEpochDayCount;
 }
 
-CalendarDate DateOfDayCount(std::int64_t dayCount) { return CivilFromDays(dayCount - kEpochDayCount); }
+CalendarDate DateOfDayCount(std::int64_t dayCount) {
+    return CivilFromDays(dayCount - kEpochDayCount);
+}
 
-CalendarDate DecodeDate(TDateTime t) {
+CalendarDate DecodeDate(SerialDateTime t) {
     constexpr double kHalfMillisecond = 1.0 / 172'800'000.0;
     const double adjusted = t > 0 ? t + kHalfMillisecond : t - kHalfMillisecond;
     // Far beyond any date the program meets; keeps the conversion to an integer defined.
@@ -70,14 +72,15 @@ CalendarDate DecodeDate(TDateTime t) {
     return DateOfDayCount(static_cast<std::int64_t>(std::trunc(adjusted)));
 }
 
-TDateTime EncodeTime(int hours, int minutes, int seconds, int milliseconds) {
+SerialDateTime EncodeTime(int hours, int minutes, int seconds, int milliseconds) {
     if (hours < 0 || hours > 23 || minutes < 0 || minutes > 59 || seconds < 0 || seconds > 59 ||
         milliseconds < 0 || milliseconds > 999) {
         throw Error(std::to_string(hours) + ":" + std::to_string(minutes) + ":" +
                     std::to_string(seconds) + "." + std::to_string(milliseconds) +
                     " is not a valid time specification");
     }
-    const std::int64_t ms = hours * 3'600'000LL + minutes * 60'000LL + seconds * 1'000LL + milliseconds;
+    const std::int64_t ms =
+        hours * 3'600'000LL + minutes * 60'000LL + seconds * 1'000LL + milliseconds;
     return static_cast<double>(ms) / static_cast<double>(kMillisecondsPerDay);
 }
 

@@ -1,4 +1,4 @@
-// Dates as the program counts them: a TDateTime is a double holding days since
+// Dates as the program counts them: a SerialDateTime is a double holding days since
 // 1899-12-30 00:00, the whole part the date and the fraction the time of day.
 // The calendar is the proleptic Gregorian one.
 #pragma once
@@ -7,10 +7,10 @@
 
 namespace quillon {
 
-using TDateTime = double;
+using SerialDateTime = double;
 
 // 1970-01-01 00:00, the origin of the install count.
-constexpr TDateTime kUnixEpochDateTime = 25569.0;
+constexpr SerialDateTime kUnixEpochDateTime = 25569.0;
 constexpr std::int64_t kMillisecondsPerDay = 86'400'000;
 
 struct CalendarDate {
@@ -31,10 +31,10 @@ CalendarDate DateOfDayCount(std::int64_t dayCount);
 
 // The calendar date of a moment. Half a millisecond is added to a positive value (and taken
 // from a value of 0 or below) first, so a moment a hair before midnight counts as the next day.
-CalendarDate DecodeDate(TDateTime t);
+CalendarDate DecodeDate(SerialDateTime t);
 
 // The fraction of a day for a time of day. Values outside 0-23, 0-59, 0-59, 0-999 throw the
 // conversion error that names the four values ("h:m:s.ms is not a valid time ...").
-TDateTime EncodeTime(int hours, int minutes, int seconds, int milliseconds);
+SerialDateTime EncodeTime(int hours, int minutes, int seconds, int milliseconds);
 
 }  // namespace quillon

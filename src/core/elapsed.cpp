@@ -1,4 +1,4 @@
-#include "elapsed.h"
+#include "core/elapsed.h"
 
 #include <tuple>
 
@@ -52,7 +52,7 @@ bool operator==(const ElapsedParts& a, const ElapsedParts& b) {
     return std::tie(a.years, a.months, a.days) == std::tie(b.years, b.months, b.days);
 }
 
-ElapsedParts ElapsedBetween(TDateTime earlier, TDateTime later) {
+ElapsedParts ElapsedBetween(SerialDateTime earlier, SerialDateTime later) {
     const CalendarDate e = DecodeDate(earlier);
     const CalendarDate l = DecodeDate(later);
     if (l < e) {
@@ -63,10 +63,12 @@ ElapsedParts ElapsedBetween(TDateTime earlier, TDateTime later) {
     return Breakdown(e, l);
 }
 
-std::string ElapsedText(TDateTime earlier, TDateTime later) {
+std::string ElapsedText(SerialDateTime earlier, SerialDateTime later) {
     const ElapsedParts p = ElapsedBetween(earlier, later);
     return std::to_string(p.years) + " a\xC3\xB1os, " + std::to_string(p.months) + " meses, " +
-           std::to_string(p.days) + " d\xC3\xAD" "as";
+           std::to_string(p.days) +
+           " d\xC3\xAD"
+           "as";
 }
 
 }  // namespace quillon

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "datetime.h"
+#include "core/datetime.h"
 
 namespace quillon {
 
@@ -18,9 +18,9 @@ bool operator==(const ElapsedParts& a, const ElapsedParts& b);
 
 // When the earlier moment lies after the later one (a clock set back), the parts are those
 // of the reversed pair with every non-zero count negative.
-ElapsedParts ElapsedBetween(TDateTime earlier, TDateTime later);
+ElapsedParts ElapsedBetween(SerialDateTime earlier, SerialDateTime later);
 
 // "<years> años, <months> meses, <days> días", with no singular forms.
-std::string ElapsedText(TDateTime earlier, TDateTime later);
+std::string ElapsedText(SerialDateTime earlier, SerialDateTime later);
 
 }  // namespace quillon

@@ -13,7 +13,7 @@ public:
 };
 
 // Raised when the install-date value exists but cannot be read as a double word.
-class ERegistryException : public Error {
+class RegistryError : public Error {
 public:
     using Error::Error;
 };

@@ -1,14 +1,14 @@
-#include "local_time.h"
+#include "core/local_time.h"
 
 #include <cstdlib>
 
 namespace quillon {
 
-TDateTime ToLocalTime(TDateTime utc, const UtcOffsetSource& offsets) {
+SerialDateTime ToLocalTime(SerialDateTime utc, const UtcOffsetSource& offsets) {
     const std::int64_t offset = offsets.OffsetMinutesAt(utc);
     if (offset == 0) return utc;
     const std::int64_t magnitude = std::llabs(offset);
-    const TDateTime shift =
+    const SerialDateTime shift =
         EncodeTime(static_cast<int>(magnitude / 60), static_cast<int>(magnitude % 60), 0, 0);
     return offset > 0 ? utc - shift : utc + shift;
 }

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "datetime.h"
+#include "core/datetime.h"
 
 namespace quillon {
 
@@ -12,18 +12,18 @@ class UtcOffsetSource {
 public:
     virtual ~UtcOffsetSource() = default;
     // The offset that was (or will be) in force at the given UTC moment.
-    virtual std::int32_t OffsetMinutesAt(TDateTime utc) const = 0;
+    virtual std::int32_t OffsetMinutesAt(SerialDateTime utc) const = 0;
 };
 
 class LocalClock {
 public:
     virtual ~LocalClock() = default;
     // The current local date and time, with milliseconds.
-    virtual TDateTime Now() const = 0;
+    virtual SerialDateTime Now() const = 0;
 };
 
 // The UTC moment shifted by the offset in force at that moment. An offset of 24 hours or
 // more throws EncodeTime's conversion error for those hours and minutes.
-TDateTime ToLocalTime(TDateTime utc, const UtcOffsetSource& offsets);
+SerialDateTime ToLocalTime(SerialDateTime utc, const UtcOffsetSource& offsets);
 
 }  // namespace quillon

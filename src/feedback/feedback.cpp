@@ -1,4 +1,4 @@
-#include "feedback.h"
+#include "feedback/feedback.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -6,10 +6,11 @@
 #include <QFileInfo>
 #include <QString>
 
-#include "error.h"
-#include "folders.h"
-#include "page_constants.h"
-#include "replace_file.h"
+#include "core/error.h"
+#include "feedback/page_constants.h"
+#include "platform/path_syntax.h"
+#include "platform/qt/folders.h"
+#include "platform/qt/replace_file.h"
 
 namespace quillon {
 

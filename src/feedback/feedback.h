@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "open_default.h"
+#include "platform/open_default.h"
 
 namespace quillon {
 

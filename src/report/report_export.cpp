@@ -1,12 +1,13 @@
-#include "report_export.h"
+#include "report/report_export.h"
 
 #include <QDir>
 #include <QFileDialog>
 
-#include "folders.h"
-#include "native.h"
-#include "report_names.h"
-#include "save_report.h"
+#include "platform/path_syntax.h"
+#include "platform/qt/folders.h"
+#include "platform/qt/replace_file.h"
+#include "platform/user_name.h"
+#include "report/report_names.h"
 
 namespace quillon {
 
@@ -35,12 +36,14 @@ const ReportSources& SystemReportSources() {
 }
 
 void ExportToDesktop(const std::string& text, const ReportSources& sources) {
-    SaveReport(DesktopReportPath(sources.desktopFolder(), sources.userName(), PathSeparator()),
-               text);
+    ReplaceFile(DesktopReportPath(sources.desktopFolder(), sources.userName(), PathSeparator()),
+                text);
 }
 
 void ExportBesideProgram(const std::string& text, const ReportSources& sources) {
-    SaveReport(BesideProgramReportPath(sources.executablePath(), sources.userName()), text);
+    ReplaceFile(BesideProgramReportPath(sources.executablePath(), sources.userName(),
+                                        NativePathDelimiters()),
+                text);
 }
 
 void ExportToChosenPlace(const std::string& text, QWidget* owner, const ReportSources& sources) {
@@ -55,7 +58,7 @@ void ExportToChosenPlace(const std::string& text, QWidget* owner, const ReportSo
         if (files.isEmpty() || files.constFirst().isEmpty()) return;
         chosen = QDir::toNativeSeparators(files.constFirst()).toStdString();
     }
-    SaveReport(chosen, text);
+    ReplaceFile(chosen, text);
 }
 
 void ConfigureReportDialog(QFileDialog& dialog, const std::string& fileName,

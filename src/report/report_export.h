@@ -1,6 +1,6 @@
 // The three destinations of "Exportar Resultado": the desktop, the program's folder and a place
 // chosen in a save dialog. Each takes the result box's whole text and writes it with
-// SaveReport; the system values are read afresh at each call, through sources that tests
+// ReplaceFile; the system values are read afresh at each call, through sources that tests
 // replace.
 #pragma once
 
@@ -25,7 +25,7 @@ struct ReportSources {
     std::function<std::string()> workingDirectory;
 };
 
-// The running system's values (native.h, folders.h).
+// The running system's values (platform/user_name.h, platform/qt/folders.h).
 const ReportSources& SystemReportSources();
 
 // "ESCRITORIO": <desktop>/<user>_REPORTE FECHA WINDOWS.txt. Raises quillon::Error and writes

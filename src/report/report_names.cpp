@@ -1,16 +1,8 @@
-#include "report_names.h"
+#include "report/report_names.h"
 
-#include "error.h"
+#include "core/error.h"
 
 namespace quillon {
-
-const char* NativePathDelimiters() {
-#ifdef _WIN32
-    return kWindowsPathDelimiters;
-#else
-    return kPosixPathDelimiters;
-#endif
-}
 
 std::string ReportFileName(const std::string& userName) { return userName + kReportSuffix; }
 

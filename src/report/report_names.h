@@ -13,12 +13,6 @@ inline constexpr const char* kReportSuffix = "_REPORTE FECHA WINDOWS.txt";
 // Raised instead of writing beside a drive's root when the system names no desktop folder.
 inline constexpr const char* kNoDesktopFolderMessage = "Unable to determine the desktop folder";
 
-// Path delimiters after which a folder part ends: on Windows the backslash, the slash and the
-// colon of a drive; elsewhere the slash.
-inline constexpr const char* kWindowsPathDelimiters = "\\/:";
-inline constexpr const char* kPosixPathDelimiters = "/";
-const char* NativePathDelimiters();
-
 // The login name followed by "_REPORTE FECHA WINDOWS.txt", taken as it is.
 std::string ReportFileName(const std::string& userName);
 
@@ -29,9 +23,10 @@ std::string FolderPart(const std::string& path, const char* delimiters);
 std::string JoinPath(const std::string& folder, const std::string& separator,
                      const std::string& name);
 
-// The report beside the program: the executable's folder part followed by the file name.
+// The report beside the program: the executable's folder part (up to the last of the
+// delimiters, platform/path_syntax.h) followed by the file name.
 std::string BesideProgramReportPath(const std::string& executablePath, const std::string& userName,
-                                    const char* delimiters = NativePathDelimiters());
+                                    const char* delimiters);
 
 // The report on the desktop. Raises quillon::Error when the folder is unknown or empty.
 std::string DesktopReportPath(const std::optional<std::string>& desktopFolder,

@@ -1,4 +1,4 @@
-#include "about_widgets.h"
+#include "ui/about_widgets.h"
 
 #include <QFocusEvent>
 #include <QMouseEvent>

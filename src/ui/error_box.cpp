@@ -1,4 +1,4 @@
-#include "error_box.h"
+#include "ui/error_box.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <exception>
 
-#include "error.h"
+#include "core/error.h"
 
 namespace quillon {
 

@@ -1,10 +1,10 @@
 #include <QApplication>
 
-#include "unit1.h"
+#include "ui/main_window.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    quillon::TForm1 Form1;
-    Form1.show();
+    quillon::MainWindow window;
+    window.show();
     return app.exec();
 }

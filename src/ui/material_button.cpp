@@ -1,4 +1,4 @@
-#include "material_button.h"
+#include "ui/material_button.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>

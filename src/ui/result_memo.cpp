@@ -1,4 +1,4 @@
-#include "result_memo.h"
+#include "ui/result_memo.h"
 
 #include <QPainterPath>
 #include <QRegion>

@@ -4,7 +4,7 @@
 
 #include <QPlainTextEdit>
 
-#include "result_text.h"
+#include "core/result_lines.h"
 
 namespace quillon {
 

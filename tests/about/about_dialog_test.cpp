@@ -1,5 +1,7 @@
 // The About dialog as the user meets it: its design, what takes the focus, what can be
 // copied, which clicks open which address (through a fake opener) and how it closes.
+#include "ui/about_dialog.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -14,10 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "about_texts.h"
-#include "mi_about.h"
-
-using quillon::TForm_about;
+using quillon::AboutDialog;
 
 namespace {
 
@@ -44,8 +43,21 @@ QLineEdit* edit(QWidget* dialog, const char* name) {
     return dialog->findChild<QLineEdit*>(QString::fromLatin1(name));
 }
 
+// What the dialog must show and open, written out here rather than taken from the program's
+// own constants, so that a slip in one of those fails a test.
+const char* const kWebSiteAddress = "https://www.brastel.example/";
+const char* const kContactEmail = "contacto@brastel.example";
+const char* const kSupportEmail = "soporte@brastel.example";
+const char* const kFacebookAddress = "https://www.facebook.com/brastel.example";
+const char* const kTwitterAddress = "https://twitter.com/brastel.example";
+const char* const kDonationAddress = "https://www.brastel.example/donar";
+
+// The three credit lines as a label shows them, one line break between lines.
 QString credits() {
-    return QString::fromUtf8(quillon::about::kCreditLines).replace(QStringLiteral("\r\n"), "\n");
+    return QString::fromUtf8(
+        "Programa creado por Brastel\n"
+        "Software y soporte inform\xC3\xA1tico\n"
+        "Arequipa, Per\xC3\xBA - 2024");
 }
 
 }  // namespace
@@ -92,14 +104,14 @@ private:
 
     FakeShell shell_;
     QWidget* owner_ = nullptr;
-    TForm_about* dialog_ = nullptr;
+    AboutDialog* dialog_ = nullptr;
 };
 
 void AboutDialogTest::init() {
     shell_ = FakeShell{};
     owner_ = new QWidget;
     owner_->resize(395, 307);
-    dialog_ = new TForm_about(owner_, shell_.opener());
+    dialog_ = new AboutDialog(owner_, shell_.opener());
 }
 
 void AboutDialogTest::cleanup() {
@@ -222,12 +234,12 @@ void AboutDialogTest::textsAndPictures() {
     auto* link = dialog_->findChild<QLabel*>("Label3");
     link->ensurePolished();
     QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-    QCOMPARE(link->text(), QString::fromUtf8(quillon::about::kWebSiteAddress));
+    QCOMPARE(link->text(), QString::fromUtf8(kWebSiteAddress));
     QCOMPARE(dialog_->findChild<QLabel*>("Label1")->text(), QStringLiteral("Brastel"));
     QCOMPARE(dialog_->findChild<QLabel*>("Label2")->text(), credits());
     QCOMPARE(credits().count('\n'), 2);
-    QCOMPARE(edit(dialog_, "Edit1")->text(), QString::fromUtf8(quillon::about::kContactEmail));
-    QCOMPARE(edit(dialog_, "Edit2")->text(), QString::fromUtf8(quillon::about::kSupportEmail));
+    QCOMPARE(edit(dialog_, "Edit1")->text(), QString::fromUtf8(kContactEmail));
+    QCOMPARE(edit(dialog_, "Edit2")->text(), QString::fromUtf8(kSupportEmail));
     QCOMPARE(dialog_->findChild<QToolButton*>("SpeedButton1")->text(), QStringLiteral("Cerrar"));
 
     auto* cerrar = dialog_->findChild<QToolButton*>("SpeedButton1");
@@ -300,7 +312,7 @@ void AboutDialogTest::centredOnTheScreenNotOnTheOwner() {
     owner_->move(available.topLeft());
     owner_->show();
     QVERIFY(QTest::qWaitForWindowExposed(owner_));
-    auto* dialog = new TForm_about(owner_, shell_.opener());
+    auto* dialog = new AboutDialog(owner_, shell_.opener());
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     const QPoint offset = dialog->frameGeometry().center() - available.center();
@@ -382,7 +394,6 @@ void AboutDialogTest::linksOpenTheirAddressAndTheDialogStays_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("address");
     QTest::addColumn<bool>("shellAccepts");
-    using namespace quillon::about;
     QTest::newRow("web site") << "Label3" << kWebSiteAddress << true;
     QTest::newRow("facebook") << "Image2" << kFacebookAddress << true;
     QTest::newRow("twitter") << "Image3" << kTwitterAddress << true;
@@ -449,7 +460,7 @@ void AboutDialogTest::cerrarAndCloseBoxHideWithoutDestroying_data() {
 void AboutDialogTest::cerrarAndCloseBoxHideWithoutDestroying() {
     QFETCH(QString, how);
     showAndActivate();
-    QPointer<TForm_about> dialog(dialog_);
+    QPointer<AboutDialog> dialog(dialog_);
     if (how == "Cerrar")
         QTest::mouseClick(control(dialog_, "SpeedButton1"), Qt::LeftButton);
     else if (how == "Esc")
@@ -502,14 +513,14 @@ void AboutDialogTest::everyShowMakesAFreshDialogOwnedByTheOwner() {
     const QRect available = owner_->screen()->availableGeometry();
 
     struct Seen {
-        TForm_about* dialog = nullptr;
+        AboutDialog* dialog = nullptr;
         bool centred = false, focusOnEdit1 = false, nothingSelected = false, textsAsStored = false;
     };
     std::vector<Seen> seen;
-    TForm_about* last = nullptr;
+    AboutDialog* last = nullptr;
     for (int round = 0; round < 3; ++round) {
         QTimer::singleShot(0, this, [&, round] {
-            auto* dialog = qobject_cast<TForm_about*>(QApplication::activeModalWidget());
+            auto* dialog = qobject_cast<AboutDialog*>(QApplication::activeModalWidget());
             Seen s;
             s.dialog = dialog;
             if (dialog && QTest::qWaitForWindowActive(dialog)) {
@@ -522,8 +533,8 @@ void AboutDialogTest::everyShowMakesAFreshDialogOwnedByTheOwner() {
                 s.nothingSelected =
                     !edit1->hasSelectedText() && !edit(dialog, "Edit2")->hasSelectedText();
                 s.textsAsStored = dialog->findChild<QLabel*>("Label3")->text() ==
-                                      QString::fromUtf8(quillon::about::kWebSiteAddress) &&
-                                  edit1->text() == QString::fromUtf8(quillon::about::kContactEmail);
+                                      QString::fromUtf8(kWebSiteAddress) &&
+                                  edit1->text() == QString::fromUtf8(kContactEmail);
                 // Leave this one changed: moved, a selection made, the focus elsewhere.
                 dialog->move(dialog->pos() + QPoint(40, 30));
                 edit(dialog, "Edit2")->setFocus(Qt::MouseFocusReason);
@@ -539,8 +550,8 @@ void AboutDialogTest::everyShowMakesAFreshDialogOwnedByTheOwner() {
     }
 
     QCOMPARE(seen.size(), std::size_t(3));
-    const QList<TForm_about*> owned =
-        owner_->findChildren<TForm_about*>(QString(), Qt::FindDirectChildrenOnly);
+    const QList<AboutDialog*> owned =
+        owner_->findChildren<AboutDialog*>(QString(), Qt::FindDirectChildrenOnly);
     QCOMPARE(owned.size(), 3);
     for (int i = 0; i < 3; ++i) {
         QVERIFY(seen[i].dialog);

@@ -2,7 +2,7 @@
 #include <QWidget>
 #include <cstdio>
 
-#include "mi_about.h"
+#include "ui/about_dialog.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

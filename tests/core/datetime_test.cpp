@@ -1,8 +1,8 @@
-#include "datetime.h"
+#include "core/datetime.h"
 
 #include <gtest/gtest.h>
 
-#include "error.h"
+#include "core/error.h"
 
 namespace quillon {
 namespace {

@@ -1,17 +1,17 @@
-#include "elapsed.h"
+#include "core/elapsed.h"
 
 #include <gtest/gtest.h>
 
 namespace quillon {
 namespace {
 
-TDateTime At(int y, int m, int d, int hh = 0, int mm = 0, int ss = 0) {
+SerialDateTime At(int y, int m, int d, int hh = 0, int mm = 0, int ss = 0) {
     return static_cast<double>(DayCount(y, m, d)) + (hh * 3600 + mm * 60 + ss) / 86400.0;
 }
 
 struct Case {
-    TDateTime earlier;
-    TDateTime later;
+    SerialDateTime earlier;
+    SerialDateTime later;
     const char* text;
 };
 
@@ -24,7 +24,9 @@ void ExpectAll(const std::vector<Case>& cases) {
 
 TEST(ElapsedText, CalendarBreakdown) {
     ExpectAll({
-        {At(2024, 5, 10, 8), At(2024, 5, 10, 23, 59, 59), "0 a\xC3\xB1os, 0 meses, 0 d\xC3\xAD" "as"},
+        {At(2024, 5, 10, 8), At(2024, 5, 10, 23, 59, 59),
+         "0 a\xC3\xB1os, 0 meses, 0 d\xC3\xAD"
+         "as"},
         {At(2024, 5, 10, 23, 59, 59), At(2024, 5, 11, 0, 0, 1), "0 años, 0 meses, 1 días"},
         {At(2023, 12, 31), At(2024, 1, 1), "0 años, 0 meses, 1 días"},
         {At(2023, 3, 15), At(2023, 4, 14), "0 años, 0 meses, 30 días"},
@@ -69,7 +71,10 @@ TEST(ElapsedText, MidnightCountsOnItsOwnDay) {
 
 TEST(ElapsedText, ExactPieces) {
     const std::string text = ElapsedText(At(2020, 6, 15), At(2023, 5, 10));
-    EXPECT_EQ(text, "2\x20\x61\xC3\xB1\x6F\x73\x2C\x20" "10\x20\x6D\x65\x73\x65\x73\x2C\x20" "25\x20\x64\xC3\xAD\x61\x73");
+    EXPECT_EQ(text,
+              "2\x20\x61\xC3\xB1\x6F\x73\x2C\x20"
+              "10\x20\x6D\x65\x73\x65\x73\x2C\x20"
+              "25\x20\x64\xC3\xAD\x61\x73");
 }
 
 }  // namespace

@@ -1,34 +1,25 @@
-#include "install_date.h"
+#include "core/install_date.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "error.h"
+#include "core/error.h"
+#include "support/error_message.h"
+#include "support/fakes.h"
 
 namespace quillon {
 namespace {
 
 using Kind = InstallDateAnswer::Kind;
 
-class FixedSource : public InstallDateSource {
-public:
-    explicit FixedSource(InstallDateAnswer a) : answer_(a) {}
-    InstallDateAnswer Query() const override { return answer_; }
+std::optional<SerialDateTime> Read(InstallDateAnswer a) {
+    return ReadInstallDate(test::FixedInstallDate(a));
+}
 
-private:
-    InstallDateAnswer answer_;
-};
-
-std::optional<TDateTime> Read(InstallDateAnswer a) { return ReadInstallDate(FixedSource(a)); }
-
+// The registry error reading the answer raised, "" when none.
 std::string ErrorOf(InstallDateAnswer a) {
-    try {
-        Read(a);
-    } catch (const ERegistryException& e) {
-        return e.what();
-    }
-    return "(no error)";
+    return test::MessageOf<RegistryError>([&] { Read(a); });
 }
 
 TEST(ReadInstallDate, MissingKeyOrValueGivesNoDate) {
@@ -65,58 +56,9 @@ TEST(ReadInstallDate, CountBecomesUtcDayCount) {
     EXPECT_NEAR(*Read(InstallDateAnswer::OfCount(1'000'000'000)), 37143.0740741, 1e-7);
     const CalendarDate last = DecodeDate(*Read(InstallDateAnswer::OfCount(4'294'967'295u)));
     EXPECT_EQ(last, (CalendarDate{2106, 2, 7}));
-    const double lastSeconds = std::round((*Read(InstallDateAnswer::OfCount(4'294'967'295u)) -
-                                           DayCount(2106, 2, 7)) * 86400);
+    const double lastSeconds = std::round(
+        (*Read(InstallDateAnswer::OfCount(4'294'967'295u)) - DayCount(2106, 2, 7)) * 86400);
     EXPECT_EQ(lastSeconds, 6 * 3600 + 28 * 60 + 15);
-}
-
-RegistryQueryResult Raw(std::uint32_t type, std::uint32_t size, long read = winreg::kErrorSuccess,
-                        std::array<std::uint8_t, 4> data = {}) {
-    RegistryQueryResult r;
-    r.readStatus = read;
-    r.type = type;
-    r.size = size;
-    r.data = data;
-    return r;
-}
-
-TEST(ClassifyRegistryQuery, Table) {
-    using namespace winreg;
-    struct Case {
-        const char* what;
-        RegistryQueryResult raw;
-        Kind kind;
-        std::uint32_t count;
-    };
-    RegistryQueryResult keyMissing;
-    keyMissing.openStatus = kErrorFileNotFound;
-    RegistryQueryResult valueMissing;
-    valueMissing.existsStatus = kErrorFileNotFound;
-    const Case cases[] = {
-        {"key cannot be opened", keyMissing, Kind::KeyCannotBeOpened, 0},
-        {"access to the key refused", [] {
-             RegistryQueryResult r;
-             r.openStatus = 5;  // ERROR_ACCESS_DENIED
-             return r;
-         }(), Kind::KeyCannotBeOpened, 0},
-        {"value missing", valueMissing, Kind::ValueDoesNotExist, 0},
-        {"REG_DWORD", Raw(kRegDword, 4, kErrorSuccess, {0x00, 0xCA, 0x9A, 0x3B}), Kind::Count, 1'000'000'000},
-        {"REG_DWORD past 2^31", Raw(kRegDword, 4, kErrorSuccess, {0xFF, 0xFF, 0xFF, 0xFF}), Kind::Count,
-         4'294'967'295u},
-        {"one-character REG_SZ", Raw(kRegSz, 4), Kind::WrongType, 0},
-        {"REG_SZ of eight characters", Raw(kRegSz, 0, kErrorMoreData), Kind::ValueCannotBeRead, 0},
-        {"8-byte value", Raw(kRegQword, 0, kErrorMoreData), Kind::ValueCannotBeRead, 0},
-        {"4 raw bytes", Raw(kRegBinary, 4), Kind::WrongType, 0},
-        {"REG_EXPAND_SZ", Raw(kRegExpandSz, 4), Kind::WrongType, 0},
-        {"REG_DWORD_BIG_ENDIAN", Raw(kRegDwordBigEndian, 4), Kind::WrongType, 0},
-        {"REG_DWORD of 2 bytes", Raw(kRegDword, 2, kErrorSuccess, {0x34, 0x12, 0, 0}), Kind::ValueCannotBeRead, 0},
-        {"REG_DWORD of 0 bytes", Raw(kRegDword, 0), Kind::ValueCannotBeRead, 0},
-    };
-    for (const Case& c : cases) {
-        const InstallDateAnswer a = ClassifyRegistryQuery(c.raw);
-        EXPECT_EQ(a.kind, c.kind) << c.what;
-        EXPECT_EQ(a.count, c.count) << c.what;
-    }
 }
 
 }  // namespace

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "feedback.h"
+#include "feedback/feedback.h"
+#include "feedback/page_constants.h"
 #include "html_tokens.h"
-#include "page_constants.h"
-#include "page_values.h"
-#include "temp_home.h"
+#include "resources/feedback/page_values.h"
+#include "support/temp_home.h"
 
 namespace quillon {
 namespace {

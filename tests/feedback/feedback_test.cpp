@@ -1,5 +1,5 @@
 // The feedback click and the clean-up at close, on real folders under a temporary home.
-#include "feedback.h"
+#include "feedback/feedback.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -12,9 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "error.h"
-#include "page_constants.h"
-#include "temp_home.h"
+#include "core/error.h"
+#include "feedback/page_constants.h"
+#include "support/error_message.h"
+#include "support/temp_home.h"
 
 namespace quillon {
 namespace {
@@ -39,14 +40,7 @@ struct RecordingOpener {
     }
 };
 
-std::string ErrorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return "(no error)";
-}
+using test::MessageOf;
 
 QStringList Entries(const std::string& folder) {
     return QDir(QString::fromStdString(folder))
@@ -80,7 +74,7 @@ TEST(ScratchDir, IsNoneWhenHomeIsEmptyOrRelative) {
 
 TEST(FeedbackClick, WithoutAProfileFolderRaisesAndOpensNothing) {
     RecordingOpener opener;
-    EXPECT_EQ(ErrorOf([&] { OpenFeedbackPage(std::nullopt, opener.opener()); }),
+    EXPECT_EQ(MessageOf([&] { OpenFeedbackPage(std::nullopt, opener.opener()); }),
               "Unable to determine the profile folder");
     EXPECT_TRUE(opener.paths.empty());
 }
@@ -145,7 +139,7 @@ TEST(FeedbackClick, APageFileThatCannotBeWrittenRaisesAndOpensNothing) {
     TempHome home;
     QDir().mkpath(QString::fromStdString(home.page()));  // a folder where the file goes
     RecordingOpener opener;
-    EXPECT_EQ(ErrorOf([&] { OpenFeedbackPage(ScratchDir(), opener.opener()); }),
+    EXPECT_EQ(MessageOf([&] { OpenFeedbackPage(ScratchDir(), opener.opener()); }),
               "Unable to create file \"" + home.page() + "\"");
     EXPECT_TRUE(opener.paths.empty());
     EXPECT_TRUE(IsDir(home.page()));
@@ -156,7 +150,7 @@ TEST(FeedbackClick, AScratchFolderThatCannotBeMadeRaisesOnTheWrite) {
     TempHome home;
     const std::string scratch = home.path().toStdString() + "/gone/temp";  // no parent
     RecordingOpener opener;
-    EXPECT_EQ(ErrorOf([&] { OpenFeedbackPage(scratch, opener.opener()); }),
+    EXPECT_EQ(MessageOf([&] { OpenFeedbackPage(scratch, opener.opener()); }),
               "Unable to create file \"" + scratch + "/comentarios.html\"");
     EXPECT_FALSE(Exists(scratch));
     EXPECT_TRUE(opener.paths.empty());
@@ -177,7 +171,7 @@ TEST(FeedbackClick, AShortWriteRaisesAndKeepsTheEarlierFile) {
     ASSERT_LT(small.rlim_cur, static_cast<rlim_t>(EmbeddedPage().size()));
     const auto savedSignal = signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const std::string error = ErrorOf([&] { OpenFeedbackPage(ScratchDir(), opener.opener()); });
+    const std::string error = MessageOf([&] { OpenFeedbackPage(ScratchDir(), opener.opener()); });
     setrlimit(RLIMIT_FSIZE, &saved);
     signal(SIGXFSZ, savedSignal);
 

@@ -5,9 +5,10 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "error.h"
-#include "feedback.h"
-#include "temp_home.h"
+#include "core/error.h"
+#include "feedback/feedback.h"
+#include "support/error_message.h"
+#include "support/temp_home.h"
 
 namespace quillon {
 namespace {
@@ -16,11 +17,8 @@ TEST(FeedbackClickWithoutThePage, RaisesResourceNotFoundAndOpensNothing) {
     test::TempHome home;
     int opened = 0;
     std::string error;
-    try {
-        OpenFeedbackPage(ScratchDir(), [&](const std::string&) { return ++opened > 0; });
-    } catch (const Error& e) {
-        error = e.what();
-    }
+    error = test::MessageOf(
+        [&] { OpenFeedbackPage(ScratchDir(), [&](const std::string&) { return ++opened > 0; }); });
     EXPECT_EQ(error, "Resource \"comentarios\" not found");
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(home.page())));
     EXPECT_EQ(opened, 0);

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "feedback/page_constants.h"
 #include "html_tokens.h"
-#include "page_constants.h"
-#include "page_values.h"
+#include "resources/feedback/page_values.h"
 
 namespace quillon {
 namespace {

@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
 #include <pwd.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
-
-#include "native.h"
+#include "platform/install_date_source.h"
+#include "platform/user_name.h"
 
 namespace quillon {
 namespace {

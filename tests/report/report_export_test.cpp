@@ -1,4 +1,4 @@
-#include "report_export.h"
+#include "report/report_export.h"
 
 #include <sys/stat.h>
 
@@ -10,18 +10,19 @@
 #include <QtTest>
 #include <functional>
 
-#include "error.h"
-#include "report_names.h"
-#include "test_files.h"
+#include "core/error.h"
+#include "report/report_names.h"
+#include "support/error_message.h"
+#include "support/test_files.h"
 
 namespace quillon {
 namespace {
 
-using testing::Exists;
-using testing::Names;
-using testing::ReadBytes;
-using testing::ScratchFolder;
-using testing::WriteBytes;
+using test::Exists;
+using test::Names;
+using test::ReadBytes;
+using test::ScratchFolder;
+using test::WriteBytes;
 
 const std::string kMemo = "\r\nInstalaci\xC3\xB3n de Windows : \r\nuno\r\n";
 
@@ -33,12 +34,7 @@ ReportSources Fixed(std::string user, std::optional<std::string> desktop, std::s
 
 // The message an export raised, or "" when it succeeded.
 std::string Failure(const std::function<void()>& exportReport) {
-    try {
-        exportReport();
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return "";
+    return test::MessageOf(exportReport);
 }
 
 // Runs `act` on the save dialog once the owner's export shows it; a dialog still open after

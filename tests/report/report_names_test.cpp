@@ -1,8 +1,9 @@
-#include "report_names.h"
+#include "report/report_names.h"
 
 #include <gtest/gtest.h>
 
-#include "error.h"
+#include "core/error.h"
+#include "platform/path_syntax.h"
 
 namespace quillon {
 namespace {
@@ -56,8 +57,10 @@ TEST(BesideProgramReportPath, FolderPartThenFileNameWithNoSeparatorAdded) {
               "usuario_REPORTE FECHA WINDOWS.txt");
 #ifdef _WIN32
     EXPECT_STREQ(NativePathDelimiters(), kWindowsPathDelimiters);
+    EXPECT_STREQ(PathSeparator(), "\\");
 #else
     EXPECT_STREQ(NativePathDelimiters(), kPosixPathDelimiters);
+    EXPECT_STREQ(PathSeparator(), "/");
 #endif
 }
 

@@ -1,6 +1,6 @@
 // The material-design button on its own: which presses ripple and which click, and the
 // still layers it draws from its settings.
-#include "material_button.h"
+#include "ui/material_button.h"
 
 #include <QVariantAnimation>
 #include <QtTest>

@@ -1,7 +1,7 @@
 // The regional settings the program reads at start-up, for the locale the environment names.
 // Each case runs this binary again as a child with LC_ALL and LANG set, since the system
 // locale is read once per process.
-#include "regional_settings.h"
+#include "platform/regional_settings.h"
 
 #include <QProcess>
 #include <QtTest>

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "windows_regional.h"
+#include "platform/windows/windows_regional.h"
 
 namespace quillon {
 namespace {

@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "error.h"
-#include "native.h"
-#include "windows_install_date.h"
-#include "windows_text.h"
+#include "core/error.h"
+#include "platform/install_date_source.h"
+#include "platform/user_name.h"
+#include "platform/windows/windows_install_date.h"
+#include "platform/windows/windows_text.h"
 
 namespace quillon {
 namespace {
@@ -89,9 +90,9 @@ std::vector<BYTE> WideString(const std::wstring& text) {  // with its terminatin
 // What ReadInstallDate made of the source: the date, "none", or the error's message.
 std::string Outcome(const InstallDateSource& source) {
     try {
-        const std::optional<TDateTime> date = ReadInstallDate(source);
+        const std::optional<SerialDateTime> date = ReadInstallDate(source);
         return date ? std::to_string(*date) : "none";
-    } catch (const ERegistryException& e) {
+    } catch (const RegistryError& e) {
         return e.what();
     }
 }

@@ -6,9 +6,10 @@
 #include <string>
 #include <utility>
 
-#include "native.h"
-#include "windows_shell.h"
-#include "windows_text.h"
+#include "platform/install_date_source.h"
+#include "platform/user_name.h"
+#include "platform/windows/windows_shell.h"
+#include "platform/windows/windows_text.h"
 
 namespace quillon {
 namespace {

@@ -1,4 +1,4 @@
-#include "linux_install_date.h"
+#include "platform/linux/linux_install_date.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,25 +9,11 @@
 #include <optional>
 #include <utility>
 
+#include "platform/install_date_source.h"
+
 namespace quillon {
 
 namespace {
-
-struct FileTimes {
-    std::optional<std::int64_t> birth;
-    std::int64_t change = 0;  // last modification
-};
-
-std::optional<FileTimes> TimesOf(const std::string& path) {
-    struct statx sx {};
-    if (statx(AT_FDCWD, path.c_str(), AT_STATX_SYNC_AS_STAT, STATX_BTIME | STATX_MTIME, &sx) != 0) {
-        return std::nullopt;
-    }
-    FileTimes t;
-    if (sx.stx_mask & STATX_BTIME) t.birth = sx.stx_btime.tv_sec;
-    t.change = sx.stx_mtime.tv_sec;
-    return t;
-}
 
 // Only moments after 1970-01-01 00:00:00 UTC that fit the 32-bit count are install moments.
 bool Usable(std::int64_t seconds) {
@@ -40,7 +26,19 @@ InstallDateAnswer CountOf(std::int64_t seconds) {
 
 }  // namespace
 
-LinuxInstallDateSource::LinuxInstallDateSource(LinuxInstallDateFiles files) : files_(std::move(files)) {}
+std::optional<FileTimes> StatxFileTimes(const std::string& path) {
+    struct statx sx {};
+    if (statx(AT_FDCWD, path.c_str(), AT_STATX_SYNC_AS_STAT, STATX_BTIME | STATX_MTIME, &sx) != 0) {
+        return std::nullopt;
+    }
+    FileTimes t;
+    if (sx.stx_mask & STATX_BTIME) t.birth = sx.stx_btime.tv_sec;
+    t.change = sx.stx_mtime.tv_sec;
+    return t;
+}
+
+LinuxInstallDateSource::LinuxInstallDateSource(LinuxInstallDateFiles files, FileTimesLookup lookup)
+    : files_(std::move(files)), timesOf_(std::move(lookup)) {}
 
 InstallDateAnswer LinuxInstallDateSource::Query() const {
     LinuxInstallDateOrigin ignored;
@@ -48,12 +46,12 @@ InstallDateAnswer LinuxInstallDateSource::Query() const {
 }
 
 InstallDateAnswer LinuxInstallDateSource::Query(LinuxInstallDateOrigin& origin) const {
-    if (auto root = TimesOf(files_.root); root && root->birth && Usable(*root->birth)) {
+    if (auto root = timesOf_(files_.root); root && root->birth && Usable(*root->birth)) {
         origin = LinuxInstallDateOrigin::RootBirth;
         return CountOf(*root->birth);
     }
     for (const std::string& record : files_.installerRecords) {
-        const auto times = TimesOf(record);
+        const auto times = timesOf_(record);
         if (!times) continue;
         if (times->birth && Usable(*times->birth)) {
             origin = LinuxInstallDateOrigin::InstallerRecordBirth;
@@ -64,7 +62,7 @@ InstallDateAnswer LinuxInstallDateSource::Query(LinuxInstallDateOrigin& origin) 
             return CountOf(times->change);
         }
     }
-    if (auto id = TimesOf(files_.machineId); id && Usable(id->change)) {
+    if (auto id = timesOf_(files_.machineId); id && Usable(id->change)) {
         origin = LinuxInstallDateOrigin::MachineId;
         return CountOf(id->change);
     }

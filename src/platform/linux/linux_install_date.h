@@ -3,10 +3,13 @@
 // machine id written when the system was first set up.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "install_date.h"
+#include "core/install_date.h"
 
 namespace quillon {
 
@@ -16,18 +19,39 @@ struct LinuxInstallDateFiles {
     std::string machineId = "/etc/machine-id";
 };
 
+// What the filesystem records of a file: its birth time where it keeps one, and its last
+// modification, in seconds since 1970-01-01 00:00:00 UTC.
+struct FileTimes {
+    std::optional<std::int64_t> birth;
+    std::int64_t change = 0;
+};
+
+// The times of a path, or nothing when it cannot be looked at (missing, say).
+using FileTimesLookup = std::function<std::optional<FileTimes>(const std::string& path)>;
+
+// The real lookup, through statx.
+std::optional<FileTimes> StatxFileTimes(const std::string& path);
+
 // Which of the files gave the answer, for the record and for tests.
-enum class LinuxInstallDateOrigin { RootBirth, InstallerRecordBirth, InstallerRecordChange, MachineId, None };
+enum class LinuxInstallDateOrigin {
+    RootBirth,
+    InstallerRecordBirth,
+    InstallerRecordChange,
+    MachineId,
+    None
+};
 
 class LinuxInstallDateSource : public InstallDateSource {
 public:
-    explicit LinuxInstallDateSource(LinuxInstallDateFiles files = {});
+    explicit LinuxInstallDateSource(LinuxInstallDateFiles files = {},
+                                    FileTimesLookup lookup = StatxFileTimes);
     InstallDateAnswer Query() const override;
     // The answer together with where it came from.
     InstallDateAnswer Query(LinuxInstallDateOrigin& origin) const;
 
 private:
     LinuxInstallDateFiles files_;
+    FileTimesLookup timesOf_;
 };
 
 }  // namespace quillon

@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <vector>
 
-#include "native.h"
+#include "platform/user_name.h"
 
 namespace quillon {
 

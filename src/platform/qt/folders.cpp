@@ -1,4 +1,4 @@
-#include "folders.h"
+#include "platform/qt/folders.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,14 +27,8 @@ std::string ExecutablePath() {
     return QDir::toNativeSeparators(QCoreApplication::applicationFilePath()).toStdString();
 }
 
-std::string WorkingDirectory() { return QDir::toNativeSeparators(QDir::currentPath()).toStdString(); }
-
-const char* PathSeparator() {
-#ifdef _WIN32
-    return "\\";
-#else
-    return "/";
-#endif
+std::string WorkingDirectory() {
+    return QDir::toNativeSeparators(QDir::currentPath()).toStdString();
 }
 
 }  // namespace quillon

@@ -13,7 +13,4 @@ std::optional<std::string> ProfileFolder();
 std::string ExecutablePath();
 std::string WorkingDirectory();
 
-// The platform's path separator as text: "\\" on Windows, "/" elsewhere.
-const char* PathSeparator();
-
 }  // namespace quillon

@@ -1,9 +1,9 @@
-#include "replace_file.h"
+#include "platform/qt/replace_file.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include "error.h"
+#include "core/error.h"
 
 namespace quillon {
 

@@ -1,4 +1,4 @@
-#include "system_time.h"
+#include "platform/qt/system_time.h"
 
 #include <QDateTime>
 #include <QTimeZone>
@@ -6,18 +6,21 @@
 
 namespace quillon {
 
-std::int32_t SystemUtcOffset::OffsetMinutesAt(TDateTime utc) const {
-    const double ms = std::round((utc - kUnixEpochDateTime) * static_cast<double>(kMillisecondsPerDay));
-    const QDateTime moment = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(ms), QTimeZone::utc());
+std::int32_t SystemUtcOffset::OffsetMinutesAt(SerialDateTime utc) const {
+    const double ms =
+        std::round((utc - kUnixEpochDateTime) * static_cast<double>(kMillisecondsPerDay));
+    const QDateTime moment =
+        QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(ms), QTimeZone::utc());
     // Qt counts seconds east of Greenwich; the program counts minutes west.
     return -QTimeZone::systemTimeZone().offsetFromUtc(moment) / 60;
 }
 
-TDateTime SystemClock::Now() const {
+SerialDateTime SystemClock::Now() const {
     const QDateTime now = QDateTime::currentDateTime();
     const QDate d = now.date();
     return static_cast<double>(DayCount(d.year(), d.month(), d.day())) +
-           static_cast<double>(now.time().msecsSinceStartOfDay()) / static_cast<double>(kMillisecondsPerDay);
+           static_cast<double>(now.time().msecsSinceStartOfDay()) /
+               static_cast<double>(kMillisecondsPerDay);
 }
 
 }  // namespace quillon

@@ -1,7 +1,7 @@
 // The system's clock and time zone, through Qt.
 #pragma once
 
-#include "local_time.h"
+#include "core/local_time.h"
 
 namespace quillon {
 
@@ -9,12 +9,12 @@ namespace quillon {
 // included.
 class SystemUtcOffset : public UtcOffsetSource {
 public:
-    std::int32_t OffsetMinutesAt(TDateTime utc) const override;
+    std::int32_t OffsetMinutesAt(SerialDateTime utc) const override;
 };
 
 class SystemClock : public LocalClock {
 public:
-    TDateTime Now() const override;
+    SerialDateTime Now() const override;
 };
 
 }  // namespace quillon

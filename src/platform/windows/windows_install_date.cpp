@@ -1,4 +1,4 @@
-#include "windows_install_date.h"
+#include "platform/windows/windows_install_date.h"
 
 #include <windows.h>
 
@@ -6,8 +6,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "native.h"
-#include "windows_text.h"
+#include "platform/install_date_source.h"
+#include "platform/windows/windows_text.h"
 
 static_assert(quillon::kInstallDateKeyAccess == (KEY_READ | KEY_WOW64_64KEY));
 static_assert(quillon::winreg::kErrorMoreData == ERROR_MORE_DATA);

@@ -5,7 +5,8 @@
 
 #include <string>
 
-#include "install_date.h"
+#include "core/install_date.h"
+#include "core/registry_query.h"
 
 namespace quillon {
 

@@ -1,4 +1,4 @@
-#include "windows_regional.h"
+#include "platform/windows/windows_regional.h"
 
 #include <windows.h>
 
@@ -6,7 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "windows_text.h"
+#include "core/time_separator.h"
+#include "platform/regional_settings.h"
+#include "platform/windows/windows_text.h"
 
 namespace quillon {
 
@@ -33,5 +35,7 @@ RegionalSettings WindowsRegionalSettings() {
         TimeSeparatorFromSetting(LocaleText(locale, LOCALE_STIME).value_or(""));
     return settings;
 }
+
+RegionalSettings LoadRegionalSettings() { return WindowsRegionalSettings(); }
 
 }  // namespace quillon

@@ -3,7 +3,7 @@
 // settings only Windows itself has the new values.
 #pragma once
 
-#include "result_text.h"
+#include "core/regional_settings.h"
 
 namespace quillon {
 

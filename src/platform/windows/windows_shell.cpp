@@ -1,10 +1,10 @@
-#include "windows_shell.h"
+#include "platform/windows/windows_shell.h"
 
 #include <windows.h>
 // after windows.h, which it builds on
 #include <shellapi.h>
 
-#include "windows_text.h"
+#include "platform/windows/windows_text.h"
 
 namespace quillon {
 

@@ -2,8 +2,8 @@
 // after windows.h, which it builds on
 #include <lmcons.h>
 
-#include "native.h"
-#include "windows_text.h"
+#include "platform/user_name.h"
+#include "platform/windows/windows_text.h"
 
 namespace quillon {
 

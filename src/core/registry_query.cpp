@@ -1,0 +1,23 @@
+#include "core/registry_query.h"
+
+namespace quillon {
+
+InstallDateAnswer ClassifyRegistryQuery(const RegistryQueryResult& r) {
+    using Kind = InstallDateAnswer::Kind;
+    if (r.openStatus != winreg::kErrorSuccess)
+        return InstallDateAnswer::Of(Kind::KeyCannotBeOpened);
+    if (r.existsStatus != winreg::kErrorSuccess)
+        return InstallDateAnswer::Of(Kind::ValueDoesNotExist);
+    // Data longer than the 4-byte buffer comes back as ERROR_MORE_DATA: a failed read.
+    if (r.readStatus != winreg::kErrorSuccess)
+        return InstallDateAnswer::Of(Kind::ValueCannotBeRead);
+    if (r.type != winreg::kRegDword) return InstallDateAnswer::Of(Kind::WrongType);
+    // A double word stored with fewer than four bytes would fill the count only in part.
+    if (r.size < 4) return InstallDateAnswer::Of(Kind::ValueCannotBeRead);
+    const std::uint32_t count =
+        static_cast<std::uint32_t>(r.data[0]) | static_cast<std::uint32_t>(r.data[1]) << 8 |
+        static_cast<std::uint32_t>(r.data[2]) << 16 | static_cast<std::uint32_t>(r.data[3]) << 24;
+    return InstallDateAnswer::OfCount(count);
+}
+
+}  // namespace quillon

@@ -1,0 +1,9 @@
+#include "platform/path_syntax.h"
+
+namespace quillon {
+
+const char* PathSeparator() { return "/"; }
+
+const char* NativePathDelimiters() { return kPosixPathDelimiters; }
+
+}  // namespace quillon

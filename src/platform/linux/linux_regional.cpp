@@ -1,0 +1,16 @@
+#include <QLocale>
+
+#include "platform/qt/locale_regional_settings.h"
+#include "platform/qt/regional_change_filter.h"
+#include "platform/regional_settings.h"
+
+namespace quillon {
+
+RegionalSettings LoadRegionalSettings() { return RegionalSettingsOf(QLocale::system()); }
+
+// Qt sends QEvent::LocaleChange itself when the system's locale changes.
+std::unique_ptr<QAbstractNativeEventFilter> MakeRegionalChangeFilter(std::function<void()>) {
+    return nullptr;
+}
+
+}  // namespace quillon

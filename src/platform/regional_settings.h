@@ -1,0 +1,13 @@
+// The month names and time separator the program shows, as the user's regional settings
+// give them. Loaded at start-up and again whenever the system announces a change.
+#pragma once
+
+#include "core/regional_settings.h"
+
+namespace quillon {
+
+// Linux: QLocale::system(). Windows: straight from the system (GetLocaleInfoW), which Qt
+// does not read again after a change of the settings.
+RegionalSettings LoadRegionalSettings();
+
+}  // namespace quillon

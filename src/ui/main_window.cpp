@@ -1,0 +1,170 @@
+#include "ui/main_window.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
+#include <QScreen>
+
+#include "core/result_lines.h"
+#include "feedback/feedback.h"
+#include "platform/install_date_source.h"
+#include "platform/open_default.h"
+#include "platform/qt/regional_change_filter.h"
+#include "platform/qt/system_time.h"
+#include "platform/regional_settings.h"
+#include "ui/about_dialog.h"
+#include "ui/window_placement.h"
+#include "ui_main_window.h"
+
+namespace quillon {
+
+namespace {
+
+void SetPixelFont(QWidget* widget, int pixels) {
+    QFont font = widget->font();
+    font.setPixelSize(pixels);
+    widget->setFont(font);
+}
+
+// The pictures are PNG: told so and told not to guess, the reader decodes them itself instead
+// of loading every image-format plug-in to ask it, as QIcon's file loading does.
+QIcon Picture(const QString& path) {
+    QImageReader reader(path, QByteArrayLiteral("png"));
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
+}
+
+QFont ResultFont() {
+    // Where Bookman Old Style is missing, URW Bookman draws the same letters, else any serif.
+    QFont::insertSubstitutions(QStringLiteral("Bookman Old Style"),
+                               {QStringLiteral("URW Bookman"), QStringLiteral("URW Bookman L")});
+    QFont font(QStringLiteral("Bookman Old Style"));
+    font.setStyleHint(QFont::Serif);
+    font.setPixelSize(15);
+    return font;
+}
+
+}  // namespace
+
+MainWindowServices MainWindowServices::System() {
+    MainWindowServices s;
+    s.installDate = MakeSystemInstallDateSource();
+    s.offsets = std::make_shared<SystemUtcOffset>();
+    s.clock = std::make_shared<SystemClock>();
+    s.loadRegional = &LoadRegionalSettings;
+    s.errorBox = std::make_shared<MessageErrorBox>();
+    s.open = [](const std::string& text) { return OpenInDefaultApp(text); };
+    s.report = SystemReportSources();
+    return s;
+}
+
+MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
+    : QWidget(parent), ui_(std::make_unique<Ui::MainWindow>()), services_(std::move(services)) {
+    ui_->setupUi(this);
+    setWindowIcon(Picture(QStringLiteral(":/main/quillon.png")));
+    ui_->BitBtn5->setIcon(Picture(QStringLiteral(":/main/notepad.png")));
+    ui_->BitBtn3->setIcon(Picture(QStringLiteral(":/main/envelope.png")));
+    ui_->BitBtn4->setIcon(Picture(QStringLiteral(":/main/person.png")));
+
+    // Close and minimise only; the size is fixed by the design.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, background.color(QPalette::ToolTipBase));
+    setPalette(background);
+    ui_->Memo1->setFont(ResultFont());
+    SetPixelFont(ui_->BitBtn5, 16);
+    SetPixelFont(ui_->BitBtn4, 16);
+    if (const QScreen* desktop = QGuiApplication::primaryScreen()) {
+        // Where the platform knows the frame before the window is shown (Windows), it counts;
+        // elsewhere the window manager's frame is not known yet.
+        winId();
+        CentreOnScreen(*this, *desktop, frameGeometry().size());
+    }
+
+    regional_ = services_.loadRegional();
+    regionalChangeFilter_ = MakeRegionalChangeFilter([this] { reloadRegionalSettings(); });
+    if (regionalChangeFilter_)
+        QCoreApplication::instance()->installNativeEventFilter(regionalChangeFilter_.get());
+
+    connectGuarded(ui_->BCMaterialDesignButton1, &MaterialButton::clicked, &MainWindow::fillResult);
+    connectGuarded(ui_->BitBtn5, &QPushButton::clicked, &MainWindow::showExportMenu);
+    connectGuarded(ui_->BitBtn3, &QPushButton::clicked, &MainWindow::openFeedbackPage);
+    connectGuarded(ui_->BitBtn4, &QPushButton::clicked, &MainWindow::showAbout);
+    connectGuarded(ui_->MenuItem1, &QAction::triggered, &MainWindow::exportToDesktop);
+    connectGuarded(ui_->MenuItem2, &QAction::triggered, &MainWindow::exportBesideProgram);
+    connectGuarded(ui_->MenuItem3, &QAction::triggered, &MainWindow::exportToChosenPlace);
+
+    guarded([this] { prepareScratchDir(); });
+}
+
+MainWindow::~MainWindow() = default;
+
+template <typename Sender, typename Signal>
+void MainWindow::connectGuarded(Sender* sender, Signal signal, void (MainWindow::*handler)()) {
+    connect(sender, signal, this,
+            [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+}
+
+const TextLines& MainWindow::resultLines() const { return ui_->Memo1->Lines(); }
+
+void MainWindow::guarded(const std::function<void()>& handler) {
+    RunGuarded(*services_.errorBox, handler);
+}
+
+void MainWindow::reloadRegionalSettings() { regional_ = services_.loadRegional(); }
+
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange) reloadRegionalSettings();
+    QWidget::changeEvent(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    guarded([this] { cleanUpScratchDir(); });
+    QWidget::closeEvent(event);
+}
+
+void MainWindow::prepareScratchDir() { scratchDir_ = ScratchDir(); }
+
+void MainWindow::cleanUpScratchDir() { CleanUpScratchDir(scratchDir_); }
+
+void MainWindow::fillResult() {
+    const std::optional<SerialDateTime> installed = ReadInstallDate(*services_.installDate);
+    if (!installed) return;
+    TextLines lines;
+    FillResultText(lines, *installed, *services_.offsets, *services_.clock, regional_);
+    ui_->Memo1->SetLines(std::move(lines));
+}
+
+void MainWindow::showExportMenu() {
+    // The menu's top-left corner at the button's lower-left corner, wherever the window is now.
+    ui_->PopupMenu1->popup(ui_->BitBtn5->mapToGlobal(QPoint(0, ui_->BitBtn5->height())));
+}
+
+void MainWindow::exportToDesktop() { ExportToDesktop(resultLines().Text(), services_.report); }
+
+void MainWindow::exportBesideProgram() {
+    ExportBesideProgram(resultLines().Text(), services_.report);
+}
+
+void MainWindow::exportToChosenPlace() {
+    ExportToChosenPlace(resultLines().Text(), this, services_.report);
+}
+
+void MainWindow::openFeedbackPage() { OpenFeedbackPage(scratchDir_, services_.open); }
+
+void MainWindow::showAbout() {
+    // The dialog's links run inside its own event handlers: they go through the same guard.
+    auto guardedOpen = [this](const std::string& text) {
+        bool accepted = false;
+        guarded([&] { accepted = services_.open(text); });
+        return accepted;
+    };
+    ShowAboutDialog(this, guardedOpen, aboutDialog_);
+}
+
+}  // namespace quillon

@@ -1,0 +1,91 @@
+// The main window: the "Obtener Fechas" button that fills the result box, the export menu,
+// the feedback and About buttons. Its layout comes from main_window.ui; every event enters
+// its handler through the error box's guard. What the handlers reach of the system comes in
+// through MainWindowServices, so tests can hand the window fakes.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/install_date.h"
+#include "core/local_time.h"
+#include "core/regional_settings.h"
+#include "core/text_lines.h"
+#include "report/report_export.h"
+#include "ui/error_box.h"
+
+namespace Ui {
+class MainWindow;
+}
+
+class QAbstractNativeEventFilter;
+
+namespace quillon {
+
+class AboutDialog;
+
+struct MainWindowServices {
+    std::shared_ptr<const InstallDateSource> installDate;
+    std::shared_ptr<const UtcOffsetSource> offsets;
+    std::shared_ptr<const LocalClock> clock;
+    std::function<RegionalSettings()> loadRegional;
+    std::shared_ptr<ErrorBox> errorBox;
+    // Hands a path or web address to the default application (feedback page, About links).
+    std::function<bool(const std::string&)> open;
+    // Who is logged in and where the report destinations are.
+    ReportSources report;
+
+    // The running system's sources and the real message box.
+    static MainWindowServices System();
+};
+
+class MainWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(MainWindowServices services = MainWindowServices::System(),
+                        QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The result box's lines, as an export writes them.
+    const TextLines& resultLines() const;
+    const RegionalSettings& regionalSettings() const { return regional_; }
+    // The scratch folder for the feedback page; empty when the profile folder is unknown.
+    const std::optional<std::string>& scratchDir() const { return scratchDir_; }
+    // The newest About dialog, null before the first click on the person button.
+    AboutDialog* aboutDialog() const { return aboutDialog_; }
+
+    // The handlers, one for each control's event.
+    void fillResult();
+    void showExportMenu();
+    void exportToDesktop();
+    void exportBesideProgram();
+    void exportToChosenPlace();
+    void openFeedbackPage();
+    void showAbout();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void guarded(const std::function<void()>& handler);
+    // Connects a control's signal to a handler entered through the guard.
+    template <typename Sender, typename Signal>
+    void connectGuarded(Sender* sender, Signal signal, void (MainWindow::*handler)());
+    void prepareScratchDir();
+    void cleanUpScratchDir();
+    void reloadRegionalSettings();
+
+    std::unique_ptr<Ui::MainWindow> ui_;
+    MainWindowServices services_;
+    RegionalSettings regional_;
+    std::optional<std::string> scratchDir_;
+    AboutDialog* aboutDialog_ = nullptr;
+    std::unique_ptr<QAbstractNativeEventFilter> regionalChangeFilter_;
+};
+
+}  // namespace quillon

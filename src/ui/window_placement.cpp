@@ -1,0 +1,14 @@
+#include "ui/window_placement.h"
+
+#include <QScreen>
+#include <QWidget>
+
+namespace quillon {
+
+void CentreOnScreen(QWidget& window, const QScreen& screen, const QSize& outer) {
+    const QRect available = screen.availableGeometry();
+    window.move(available.x() + (available.width() - outer.width()) / 2,
+                available.y() + (available.height() - outer.height()) / 2);
+}
+
+}  // namespace quillon

@@ -1,0 +1,281 @@
+#include "platform/qt/replace_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
+
+#include "core/error.h"
+#include "core/result_lines.h"
+#include "support/error_message.h"
+#include "support/test_files.h"
+
+namespace quillon {
+namespace {
+
+using test::Exists;
+using test::LockMeans;
+using test::LockMeansForThisUser;
+using test::LockMeansName;
+using test::Names;
+using test::ReadBytes;
+using test::ScratchFolder;
+using test::TmpfsMount;
+using test::WriteBytes;
+using test::WriteLock;
+
+const char* const kName = "usuario_REPORTE FECHA WINDOWS.txt";
+
+// The result box after "Obtener Fechas" for an install on 2019-09-05 15:25:41, seen on
+// 2025-11-08.
+std::string FilledMemo() {
+    TextLines lines;
+    lines.Add("");
+    lines.Add(kInstallLabel);
+    lines.Add("05 septiembre 2019  03:25:41 pm");
+    lines.Add("");
+    lines.Add(kElapsedLabel);
+    lines.Add(
+        "6 a\xC3\xB1os, 2 meses, 3 d\xC3\xAD"
+        "as");
+    return lines.Text();
+}
+
+const std::string kEarlier = "an earlier report\r\n";
+
+// The message ReplaceFile raised, or "" when it succeeded.
+std::string Failure(const std::string& path, const std::string& bytes) {
+    return test::MessageOf([&] { ReplaceFile(path, bytes); });
+}
+
+TEST(ReplaceFile, WritesTheMemoByteForByte) {
+    const std::string filled = FilledMemo();
+    ASSERT_EQ(filled.size(), 119u);
+    std::string large;
+    for (int i = 0; i < 20000; ++i) large += filled;  // past any buffer
+
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {{"filled memo", filled}, {"empty memo", ""}, {"large text", large}};
+    for (const Case& c : cases) {
+        for (const bool existing : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (existing ? ", replacing a file" : ", new file"));
+            ScratchFolder folder;
+            const std::string path = folder / kName;
+            if (existing) WriteBytes(path, std::string(300, 'o') + "\r\n");
+            ReplaceFile(path, c.bytes);
+            EXPECT_EQ(ReadBytes(path), c.bytes);  // no byte-order mark, nothing added
+            EXPECT_EQ(Names(folder.path()), std::set<std::string>{kName});  // no temporary left
+        }
+    }
+}
+
+TEST(ReplaceFile, ReplacingKeepsTheFilesPermissions) {
+    ScratchFolder folder;
+    const std::string path = folder / kName;
+    WriteBytes(path, kEarlier);
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    ReplaceFile(path, FilledMemo());
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
+TEST(ReplaceFile, NamesInAnyScriptAndWithSpaces) {
+    const char* const names[] = {
+        "Jos\xC3\xA9 Mu\xC3\xB1oz_REPORTE FECHA WINDOWS.txt",          // é, ñ and a space
+        "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD_REPORTE FECHA WINDOWS.txt",  // Cyrillic
+        "\xE5\xB1\xB1\xE7\x94\xB0_REPORTE FECHA WINDOWS.txt",          // Japanese
+        "  dos  espacios _REPORTE FECHA WINDOWS.txt",
+    };
+    ScratchFolder scratch;
+    const std::string folder = scratch / "Escritorio de Se\xC3\xB1or \xC3\x89l";
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        ReplaceFile(folder + "/" + name, FilledMemo());
+        EXPECT_EQ(ReadBytes(folder + "/" + name), FilledMemo());
+    }
+    EXPECT_EQ(Names(folder), std::set<std::string>(std::begin(names), std::end(names)));
+}
+
+// A place the report cannot go: set up in a scratch folder, returning the target's path, or ""
+// with a reason to skip.
+struct Refusal {
+    const char* what;
+    std::function<std::string(const ScratchFolder&, std::string& skip)> arrange;
+};
+
+TEST(ReplaceFile, UnableToCreateFileLeavesTheEarlierFile) {
+    const Refusal cases[] = {
+        {"missing folder",
+         [](const ScratchFolder& f, std::string&) { return f / "no/such/folder/r.txt"; }},
+        {"folder in the file's place",
+         [](const ScratchFolder& f, std::string&) {
+             ::mkdir((f / kName).c_str(), 0755);
+             return f / kName;
+         }},
+        {"name too long",
+         [](const ScratchFolder& f, std::string&) { return f / std::string(300, 'n'); }},
+        {"empty path", [](const ScratchFolder&, std::string&) { return std::string(); }},
+    };
+    for (const Refusal& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchFolder folder;
+        WriteBytes(folder / "other.txt", kEarlier);
+        std::string skip;
+        const std::string path = c.arrange(folder, skip);
+        const std::set<std::string> before = Names(folder.path());
+        EXPECT_EQ(Failure(path, FilledMemo()), "Unable to create file \"" + path + "\"");
+        EXPECT_EQ(Names(folder.path()), before);
+        EXPECT_EQ(ReadBytes(folder / "other.txt"), kEarlier);
+    }
+}
+
+// Each means that holds for this user is tried; the test is skipped only when none can be used.
+TEST(ReplaceFile, ReadOnlyFolder) {
+    int tried = 0;
+    std::string reasons;
+    for (const LockMeans means : LockMeansForThisUser()) {
+        SCOPED_TRACE(LockMeansName(means));
+        ScratchFolder scratch;
+        const std::string folder = scratch / "locked";
+        ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+        const std::string path = folder + "/" + kName;
+        WriteBytes(path, kEarlier);
+        WriteLock lock(folder, means);
+        if (!lock.ok()) {
+            reasons += std::string(LockMeansName(means)) + ": " + lock.why() + "; ";
+            continue;
+        }
+        ++tried;
+        EXPECT_EQ(Failure(path, FilledMemo()), "Unable to create file \"" + path + "\"");
+        EXPECT_EQ(ReadBytes(path), kEarlier);
+        EXPECT_EQ(Names(folder), std::set<std::string>{kName});
+    }
+    if (tried == 0) GTEST_SKIP() << "cannot make a folder read-only here: " << reasons;
+}
+
+TEST(ReplaceFile, ReadOnlyFile) {
+    int tried = 0;
+    std::string reasons;
+    for (const LockMeans means : LockMeansForThisUser()) {
+        SCOPED_TRACE(LockMeansName(means));
+        ScratchFolder folder;
+        const std::string path = folder / kName;
+        WriteBytes(path, kEarlier);
+        WriteLock lock(path, means);
+        if (!lock.ok()) {
+            reasons += std::string(LockMeansName(means)) + ": " + lock.why() + "; ";
+            continue;
+        }
+        ++tried;
+        for (const std::string& bytes : {FilledMemo(), std::string()}) {
+            EXPECT_EQ(Failure(path, bytes), "Unable to create file \"" + path + "\"");
+            EXPECT_EQ(ReadBytes(path), kEarlier);
+            EXPECT_EQ(Names(folder.path()), std::set<std::string>{kName});
+        }
+    }
+    if (tried == 0) GTEST_SKIP() << "cannot make a file read-only here: " << reasons;
+}
+
+TEST(ReplaceFile, ReadOnlyFileSystem) {
+    ScratchFolder folder;
+    TmpfsMount mount(folder.path(), "size=64k");
+    if (!mount.ok()) GTEST_SKIP() << mount.why();
+    const std::string path = folder / kName;
+    WriteBytes(path, kEarlier);
+    ASSERT_TRUE(mount.RemountReadOnly());
+    EXPECT_EQ(Failure(path, FilledMemo()), "Unable to create file \"" + path + "\"");
+    EXPECT_EQ(Failure(folder / "new.txt", FilledMemo()),
+              "Unable to create file \"" + (folder / "new.txt") + "\"");
+    EXPECT_EQ(ReadBytes(path), kEarlier);
+    EXPECT_EQ(Names(folder.path()), std::set<std::string>{kName});
+}
+
+// Every byte reaches the temporary file but the rename onto the target is refused: in a sticky
+// folder a user may write another user's file yet not replace it. The export runs as the
+// unprivileged user "nobody" in a child process.
+TEST(ReplaceFile, RefusedReplacementIsUnableToCreateFile) {
+    if (!test::IsRoot()) GTEST_SKIP() << "needs root to own a file that another user may write";
+    ScratchFolder scratch;
+    const std::string folder = scratch / "shared";
+    ASSERT_EQ(::chmod(scratch.path().c_str(), 0755), 0);
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 01777), 0);
+    const std::string path = folder + "/" + kName;
+    WriteBytes(path, kEarlier);
+    ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        std::string message = "could not become nobody";
+        if (::setgid(65534) == 0 && ::setuid(65534) == 0) message = Failure(path, FilledMemo());
+        if (::write(pipeFds[1], message.data(), message.size()) < 0) _exit(2);
+        _exit(0);
+    }
+    ::close(pipeFds[1]);
+    std::string message;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) message.append(buffer, n);
+    ::close(pipeFds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    EXPECT_EQ(message, "Unable to create file \"" + path + "\"");
+    EXPECT_EQ(ReadBytes(path), kEarlier);
+    EXPECT_EQ(Names(folder), std::set<std::string>{kName});
+}
+
+TEST(ReplaceFile, FullDiskIsStreamWriteErrorAndKeepsTheEarlierReport) {
+    std::string large;
+    for (int i = 0; i < 400; ++i) large += FilledMemo();  // about 47 KiB
+    struct Case {
+        const char* what;
+        std::string bytes;
+        unsigned long long keepFree;
+    };
+    const Case cases[] = {
+        {"small report, no room left", FilledMemo(), 0},      // fails at the final flush
+        {"large report, part of it fits", large, 16 * 1024},  // a write cut short
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchFolder folder;
+        TmpfsMount mount(folder.path(), "size=64k");
+        if (!mount.ok()) GTEST_SKIP() << "no size-limited tmpfs for a full disk: " << mount.why();
+        const std::string path = folder / kName;
+        WriteBytes(path, kEarlier);
+        ASSERT_TRUE(mount.FillLeaving(c.keepFree));
+        ASSERT_LT(mount.FreeBytes(), c.bytes.size());
+
+        EXPECT_EQ(Failure(path, c.bytes), kStreamWriteErrorMessage);
+        EXPECT_EQ(ReadBytes(path), kEarlier);
+        EXPECT_EQ(Names(folder.path()), (std::set<std::string>{kName, "filler"}));
+    }
+}
+
+TEST(ReplaceFile, EmptyMemoNeedsNoRoomOnAFullDisk) {
+    ScratchFolder folder;
+    TmpfsMount mount(folder.path(), "size=64k");
+    if (!mount.ok()) GTEST_SKIP() << "no size-limited tmpfs for a full disk: " << mount.why();
+    const std::string path = folder / kName;
+    WriteBytes(path, kEarlier);
+    ASSERT_TRUE(mount.FillLeaving(0));
+    ReplaceFile(path, "");
+    EXPECT_EQ(ReadBytes(path), "");
+    EXPECT_EQ(Names(folder.path()), (std::set<std::string>{kName, "filler"}));
+}
+
+}  // namespace
+}  // namespace quillon

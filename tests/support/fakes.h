@@ -1,0 +1,36 @@
+// Stand-ins for the system values the program reads: an install-date source, a time zone
+// and a clock that answer what a test sets.
+#pragma once
+
+#include <cstdint>
+
+#include "core/install_date.h"
+#include "core/local_time.h"
+
+namespace quillon::test {
+
+class FixedInstallDate : public InstallDateSource {
+public:
+    explicit FixedInstallDate(InstallDateAnswer answer =
+                                  InstallDateAnswer::Of(InstallDateAnswer::Kind::ValueDoesNotExist))
+        : answer(answer) {}
+    InstallDateAnswer Query() const override { return answer; }
+    InstallDateAnswer answer;
+};
+
+// The same offset at every moment; minutes as UtcOffsetSource counts them (UTC-05:00 is +300).
+class FixedOffset : public UtcOffsetSource {
+public:
+    explicit FixedOffset(std::int32_t minutes = 0) : minutes(minutes) {}
+    std::int32_t OffsetMinutesAt(SerialDateTime) const override { return minutes; }
+    std::int32_t minutes;
+};
+
+class FixedClock : public LocalClock {
+public:
+    explicit FixedClock(SerialDateTime now) : now(now) {}
+    SerialDateTime Now() const override { return now; }
+    SerialDateTime now;
+};
+
+}  // namespace quillon::test

@@ -1,0 +1,551 @@
+// The main window with fake sources behind it: its design, its wiring, and the error box.
+#include "ui/main_window.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QVariantAnimation>
+#include <QtTest>
+
+#include "core/error.h"
+#include "support/environment_guard.h"
+#include "support/fakes.h"
+#include "ui/about_dialog.h"
+#include "ui/material_button.h"
+#include "ui/result_memo.h"
+
+using namespace quillon;
+
+namespace {
+
+using test::FixedInstallDate;
+
+// 2025-11-08 12:00:00.
+constexpr SerialDateTime kNow = 45969.5;
+
+struct FakeErrorBox : ErrorBox {
+    QStringList captions, texts;
+    Choice Show(const QString& caption, const QString& text) override {
+        captions << caption;
+        texts << text;
+        return Choice::Ok;
+    }
+};
+
+RegionalSettings Spanish() {
+    return {{"enero", "febrero", "marzo", "abril", "mayo", "junio", "julio", "agosto", "septiembre",
+             "octubre", "noviembre", "diciembre"},
+            ':'};
+}
+
+// 2019-09-05 15:25:41 UTC.
+constexpr std::uint32_t kInstallCount = 1567697141;
+
+const std::string kSixLines =
+    "\r\nInstalaci\xC3\xB3n de Windows : \r\n05 septiembre 2019  03:25:41 pm\r\n\r\n"
+    "Tiempo transcurrido    : \r\n6 a\xC3\xB1os, 2 meses, 3 d\xC3\xAD"
+    "as\r\n";
+
+struct Fixture {
+    std::shared_ptr<FixedInstallDate> source = std::make_shared<FixedInstallDate>();
+    std::shared_ptr<FakeErrorBox> box = std::make_shared<FakeErrorBox>();
+    int regionalLoads = 0;
+    std::vector<std::string> opened;  // what the window handed to the default application
+    QTemporaryDir folder;             // the desktop and the program's folder
+    std::optional<std::string> desktop =
+        (folder.path() + QStringLiteral("/Escritorio")).toStdString();
+    std::unique_ptr<MainWindow> form;
+
+    Fixture() {
+        source->answer = InstallDateAnswer::OfCount(kInstallCount);
+        MainWindowServices s;
+        s.installDate = source;
+        s.offsets = std::make_shared<test::FixedOffset>(0);
+        s.clock = std::make_shared<test::FixedClock>(kNow);
+        s.loadRegional = [this] {
+            ++regionalLoads;
+            return Spanish();
+        };
+        s.errorBox = box;
+        s.open = [this](const std::string& text) {
+            opened.push_back(text);
+            return true;
+        };
+        s.report.userName = [] { return std::string("usuario"); };
+        s.report.desktopFolder = [this] { return desktop; };
+        s.report.executablePath = [this] {
+            return (folder.path() + QStringLiteral("/quillon")).toStdString();
+        };
+        s.report.workingDirectory = [this] { return folder.path().toStdString(); };
+        QDir(folder.path()).mkdir(QStringLiteral("Escritorio"));
+        form = std::make_unique<MainWindow>(std::move(s));
+    }
+    template <typename T>
+    T* child(const char* name) const {
+        return form->findChild<T*>(QString::fromLatin1(name));
+    }
+    MaterialButton* button() const { return child<MaterialButton>("BCMaterialDesignButton1"); }
+    ResultMemo* memo() const { return child<ResultMemo>("Memo1"); }
+    void clickButton() const { QTest::mouseClick(button(), Qt::LeftButton, {}, QPoint(100, 20)); }
+};
+
+// What the error box's guard does on Cancel, run in a child process: the real box comes up
+// over a failing click and is answered by a timer.
+int ErrorBoxChild(int argc, char* argv[], const QString& answer) {
+    QApplication app(argc, argv);
+    auto source = std::make_shared<FixedInstallDate>();
+    source->answer = InstallDateAnswer::Of(InstallDateAnswer::Kind::WrongType);
+    MainWindowServices s = MainWindowServices::System();
+    s.installDate = source;
+    MainWindow form(std::move(s));
+    form.show();
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        if (answer == QLatin1String("close"))
+            box->close();
+        else
+            box->button(answer == QLatin1String("ok") ? QMessageBox::Ok : QMessageBox::Cancel)
+                ->click();
+    });
+    answerer.start(20);
+    QTimer::singleShot(0, [&] {
+        QTest::mouseClick(
+            form.findChild<MaterialButton*>(QStringLiteral("BCMaterialDesignButton1")),
+            Qt::LeftButton, {}, QPoint(100, 20));
+        // Only reached when the box let the program go on.
+        std::printf("went on\n");
+        std::fflush(stdout);
+        QCoreApplication::exit(3);
+    });
+    return app.exec();
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void controls_data();
+    void controls();
+    void window();
+    void resultBoxLook();
+    void tabOrder();
+    void onlyTheEnvelopeHasAHint();
+    void noAccelerators();
+    void exportMenuOpensUnderTheButton();
+    void clickFillsSixLines();
+    void rightPressOnlyRipples();
+    void resultBoxUnchanged_data();
+    void resultBoxUnchanged();
+    void captionIsTheExecutableName_data();
+    void captionIsTheExecutableName();
+    void regionalSettingsReloadOnLocaleChange();
+    void errorBoxAnswers_data();
+    void errorBoxAnswers();
+    void exportEntriesWriteTheResultBox();
+    void desktopExportWithoutADesktopShowsTheErrorBox();
+    void feedbackButtonHandsThePageOverAndCloseClearsIt();
+    void aboutButtonMakesANewDialogOnEachClick();
+};
+
+void MainWindowTest::controls_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("button") << "BCMaterialDesignButton1"
+                            << "quillon::MaterialButton" << QRect(16, 8, 362, 51);
+    QTest::newRow("memo") << "Memo1"
+                          << "quillon::ResultMemo" << QRect(16, 64, 362, 184);
+    QTest::newRow("export") << "BitBtn5"
+                            << "QPushButton" << QRect(16, 256, 208, 41);
+    QTest::newRow("envelope") << "BitBtn3"
+                              << "QPushButton" << QRect(256, 256, 56, 41);
+    QTest::newRow("person") << "BitBtn4"
+                            << "QPushButton" << QRect(314, 256, 64, 41);
+}
+
+void MainWindowTest::controls() {
+    QFETCH(QString, name);
+    QFETCH(QString, className);
+    QFETCH(QRect, geometry);
+    Fixture f;
+    auto* w = f.form->findChild<QWidget*>(name);
+    QVERIFY(w);
+    QCOMPARE(QString::fromLatin1(w->metaObject()->className()), className);
+    QCOMPARE(w->parentWidget(), f.form.get());
+    QCOMPARE(w->geometry(), geometry);
+    if (auto* b = qobject_cast<QPushButton*>(w)) {
+        QCOMPARE(b->iconSize(), QSize(32, 32));
+        const QPixmap glyph = b->icon().pixmap(32, 32);
+        QCOMPARE(glyph.size(), QSize(32, 32));
+        QVERIFY(glyph.hasAlphaChannel());
+    }
+}
+
+void MainWindowTest::window() {
+    Fixture f;
+    MainWindow& form = *f.form;
+    QCOMPARE(form.windowTitle(), QStringLiteral("Quillon 1.0"));
+    QCOMPARE(form.size(), QSize(395, 307));
+    QCOMPARE(form.minimumSize(), QSize(395, 307));
+    QCOMPARE(form.maximumSize(), QSize(395, 307));
+    const Qt::WindowFlags flags = form.windowFlags();
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(form.autoFillBackground());
+    QCOMPARE(form.palette().color(QPalette::Window), form.palette().color(QPalette::ToolTipBase));
+    QCOMPARE(form.windowIcon().pixmap(128, 128).size(), QSize(128, 128));
+    const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(qAbs(form.geometry().center().x() - desktop.center().x()) <= 1);
+    QVERIFY(qAbs(form.geometry().center().y() - desktop.center().y()) <= 1);
+    QCOMPARE(f.child<QPushButton>("BitBtn5")->font().pixelSize(), 16);
+    QCOMPARE(f.child<QPushButton>("BitBtn5")->text(), QStringLiteral("Exportar Resultado"));
+    QVERIFY(f.child<QPushButton>("BitBtn3")->text().isEmpty());
+    QVERIFY(f.child<QPushButton>("BitBtn4")->text().isEmpty());
+    QCOMPARE(f.button()->text(), QStringLiteral("Obtener Fechas"));
+    QCOMPARE(f.button()->roundBorders(), 22.0);
+    QCOMPARE(f.button()->focusPolicy(), Qt::NoFocus);
+}
+
+void MainWindowTest::resultBoxLook() {
+    Fixture f;
+    ResultMemo* memo = f.memo();
+    QVERIFY(memo->isReadOnly());
+    QVERIFY(memo->Lines().Empty());
+    QVERIFY(memo->toPlainText().isEmpty());
+    QCOMPARE(memo->palette().color(QPalette::Base), QColor(0x8A, 0xEE, 0xFF));
+    QCOMPARE(memo->frameShape(), QFrame::NoFrame);
+    QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(memo->font().pixelSize(), 15);
+    QCOMPARE(memo->font().family(), QStringLiteral("Bookman Old Style"));
+    // The text sits 5 px further in than in a plain view of the same size.
+    QPlainTextEdit plain;
+    plain.setFrameShape(QFrame::NoFrame);
+    plain.resize(memo->size());
+    f.form->show();
+    plain.show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    QCOMPARE(memo->viewport()->geometry(), plain.viewport()->geometry().adjusted(5, 5, -5, -5));
+    // Corners cut by the rounded outline; the middle of every edge kept.
+    const QRegion mask = memo->mask();
+    QVERIFY(!mask.contains(QPoint(0, 0)));
+    QVERIFY(!mask.contains(QPoint(361, 0)));
+    QVERIFY(!mask.contains(QPoint(0, 183)));
+    QVERIFY(!mask.contains(QPoint(361, 183)));
+    QVERIFY(mask.contains(QPoint(181, 0)));
+    QVERIFY(mask.contains(QPoint(0, 92)));
+    QVERIFY(mask.contains(QPoint(10, 10)));
+    // Read-only: typing changes nothing, the text can still be selected.
+    f.clickButton();
+    memo->setFocus();
+    QTest::keyClicks(memo, QStringLiteral("xyz"));
+    QTest::keyClick(memo, Qt::Key_Backspace);
+    QCOMPARE(memo->Lines().Text(), kSixLines);
+    memo->selectAll();
+    QVERIFY(memo->textCursor().hasSelection());
+}
+
+void MainWindowTest::tabOrder() {
+    Fixture f;
+    f.form->show();
+    QApplication::setActiveWindow(f.form.get());
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    f.memo()->setFocus();
+    const QStringList expected = {"BitBtn5", "BitBtn4", "BitBtn3", "Memo1"};
+    for (const QString& name : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), name);
+    }
+}
+
+void MainWindowTest::onlyTheEnvelopeHasAHint() {
+    Fixture f;
+    QCOMPARE(f.child<QPushButton>("BitBtn3")->toolTip(), QStringLiteral("Envianos un comentario."));
+    QVERIFY(f.form->toolTip().isEmpty());
+    for (QWidget* w : f.form->findChildren<QWidget*>())
+        if (w->objectName() != QLatin1String("BitBtn3"))
+            QVERIFY2(w->toolTip().isEmpty(), qPrintable(w->objectName()));
+}
+
+void MainWindowTest::noAccelerators() {
+    Fixture f;
+    for (QAbstractButton* b : f.form->findChildren<QAbstractButton*>()) {
+        QVERIFY(!b->text().contains(QLatin1Char('&')));
+        QVERIFY(b->shortcut().isEmpty());
+    }
+    for (QAction* a : f.form->findChildren<QAction*>()) QVERIFY(a->shortcut().isEmpty());
+}
+
+void MainWindowTest::exportMenuOpensUnderTheButton() {
+    Fixture f;
+    auto* menu = f.child<QMenu>("PopupMenu1");
+    QVERIFY(menu);
+    QStringList items;
+    for (QAction* a : menu->actions()) items << a->objectName() + "=" + a->text();
+    QCOMPARE(items, QStringList({"MenuItem1=ESCRITORIO", "MenuItem2=JUNTO APP",
+                                 "MenuItem3=ELEGIR UBICACION"}));
+
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    auto* exportButton = f.child<QPushButton>("BitBtn5");
+    for (const QPoint place : {QPoint(50, 40), QPoint(210, 120)}) {
+        f.form->move(place);
+        QTRY_COMPARE(f.form->pos(), place);
+        QTest::mouseClick(exportButton, Qt::LeftButton);
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(menu->pos(), exportButton->mapToGlobal(QPoint(0, 41)));
+        // Dismissing the menu leaves everything as it was.
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
+        QVERIFY(f.memo()->Lines().Empty());
+    }
+    // An item may be chosen with either mouse button.
+    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+        QAction* item = f.child<QAction>("MenuItem2");
+        QSignalSpy chosen(item, &QAction::triggered);
+        QTest::mouseClick(exportButton, Qt::LeftButton);
+        QTRY_VERIFY(menu->isVisible());
+        QTest::mouseClick(menu, button, {}, menu->actionGeometry(item).center());
+        QCOMPARE(chosen.count(), 1);
+        QTRY_VERIFY(!menu->isVisible());
+    }
+}
+
+void MainWindowTest::clickFillsSixLines() {
+    Fixture f;
+    f.clickButton();
+    QCOMPARE(f.form->resultLines().Text(), kSixLines);
+    QCOMPARE(f.memo()->toPlainText(), QString::fromStdString(kSixLines).replace(
+                                          QStringLiteral("\r\n"), QStringLiteral("\n")));
+    // A second click replaces the lines rather than adding to them.
+    f.clickButton();
+    QCOMPARE(f.form->resultLines().Text(), kSixLines);
+    QCOMPARE(f.box->texts.size(), 0);
+}
+
+void MainWindowTest::rightPressOnlyRipples() {
+    Fixture f;
+    QTest::mouseClick(f.button(), Qt::RightButton, {}, QPoint(100, 20));
+    QVERIFY(f.button()->rippleRunning());
+    QVERIFY(f.form->resultLines().Empty());
+    QTRY_VERIFY_WITH_TIMEOUT(!f.button()->rippleRunning(), 1500);
+    // A left press released outside the button is no click either.
+    QTest::mousePress(f.button(), Qt::LeftButton, {}, QPoint(100, 20));
+    QTest::mouseRelease(f.button(), Qt::LeftButton, {}, QPoint(100, 80));
+    QVERIFY(f.form->resultLines().Empty());
+}
+
+void MainWindowTest::resultBoxUnchanged_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("boxText");
+    using Kind = InstallDateAnswer::Kind;
+    QTest::newRow("key missing") << int(Kind::KeyCannotBeOpened) << QString();
+    QTest::newRow("value missing") << int(Kind::ValueDoesNotExist) << QString();
+    QTest::newRow("unreadable")
+        << int(Kind::ValueCannotBeRead)
+        << "Failed to get data for value \"InstallDate\".\n\n"
+           "Press OK to ignore and risk data corruption.\nPress Cancel to kill the program.";
+    QTest::newRow("wrong type")
+        << int(Kind::WrongType)
+        << "Invalid registry data type: \"InstallDate\".\n\n"
+           "Press OK to ignore and risk data corruption.\nPress Cancel to kill the program.";
+}
+
+void MainWindowTest::resultBoxUnchanged() {
+    QFETCH(int, kind);
+    QFETCH(QString, boxText);
+    for (bool filledBefore : {false, true}) {
+        Fixture f;
+        if (filledBefore) f.clickButton();
+        const std::string before = f.form->resultLines().Text();
+        const QString shownBefore = f.memo()->toPlainText();
+        f.source->answer = InstallDateAnswer::Of(static_cast<InstallDateAnswer::Kind>(kind));
+        f.clickButton();
+        QCOMPARE(f.form->resultLines().Text(), before);
+        QCOMPARE(f.memo()->toPlainText(), shownBefore);
+        if (boxText.isEmpty()) {
+            QCOMPARE(f.box->texts.size(), 0);
+        } else {
+            QCOMPARE(f.box->texts, QStringList{boxText});
+            // The executable's name without folder or extension: this test's own binary here.
+            QCOMPARE(f.box->captions, QStringList{QStringLiteral("ui_tests")});
+        }
+    }
+}
+
+void MainWindowTest::captionIsTheExecutableName_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("caption");
+    QTest::newRow("the Windows program") << "quillon.exe" << QByteArray("quillon");
+    QTest::newRow("the Linux program") << "quillon" << QByteArray("quillon");
+    QTest::newRow("renamed, with a space") << "mi programa.exe" << QByteArray("mi programa");
+    QTest::newRow("only the last extension goes") << "quillon.v2.exe" << QByteArray("quillon.v2");
+}
+
+void MainWindowTest::captionIsTheExecutableName() {
+    // A copy of this binary under each name: folder and extension go, the rest is the caption.
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, caption);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString copy = dir.filePath(fileName);
+    QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), copy));
+    QVERIFY(QFile::setPermissions(copy, QFile::permissions(copy) | QFile::ExeOwner));
+    QProcess child;
+    child.start(copy, {QStringLiteral("--print-caption")});
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitCode(), 0);
+    QCOMPARE(child.readAllStandardOutput(), caption + '\n');
+}
+
+void MainWindowTest::regionalSettingsReloadOnLocaleChange() {
+    Fixture f;
+    QCOMPARE(f.regionalLoads, 1);
+    QCOMPARE(f.form->regionalSettings().longMonthNames[0], std::string("enero"));
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(f.form.get(), &change);
+    QCOMPARE(f.regionalLoads, 2);
+}
+
+void MainWindowTest::errorBoxAnswers_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<bool>("wentOn");
+    QTest::newRow("cancel ends at once") << "cancel" << 0 << false;
+    QTest::newRow("closing ends at once") << "close" << 0 << false;
+    QTest::newRow("ok goes on") << "ok" << 3 << true;
+}
+
+void MainWindowTest::errorBoxAnswers() {
+    QFETCH(QString, answer);
+    QFETCH(int, exitCode);
+    QFETCH(bool, wentOn);
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--error-box-child"), answer});
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), exitCode);
+    QCOMPARE(child.readAllStandardOutput().contains("went on"), wentOn);
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+void MainWindowTest::exportEntriesWriteTheResultBox() {
+    Fixture f;
+    const QString name = QStringLiteral("usuario_REPORTE FECHA WINDOWS.txt");
+    const QString besideProgram = f.folder.path() + QLatin1Char('/') + name;
+    const QString onDesktop = f.folder.path() + QStringLiteral("/Escritorio/") + name;
+
+    // Before any "Obtener Fechas" the report is empty, and an existing file is emptied too.
+    QFile old(besideProgram);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("earlier report");
+    old.close();
+    f.child<QAction>("MenuItem2")->trigger();
+    QCOMPARE(FileBytes(besideProgram), QByteArray());
+
+    f.clickButton();
+    f.child<QAction>("MenuItem2")->trigger();
+    f.child<QAction>("MenuItem1")->trigger();
+    QCOMPARE(FileBytes(besideProgram), QByteArray::fromStdString(kSixLines));
+    QCOMPARE(FileBytes(onDesktop), QByteArray::fromStdString(kSixLines));
+    QVERIFY(f.box->texts.isEmpty());
+}
+
+void MainWindowTest::desktopExportWithoutADesktopShowsTheErrorBox() {
+    Fixture f;
+    f.desktop.reset();
+    f.clickButton();
+    f.child<QAction>("MenuItem1")->trigger();
+    QCOMPARE(f.box->texts.size(), 1);
+    QVERIFY2(f.box->texts.first().startsWith(
+                 QStringLiteral("Unable to determine the desktop folder.\n\n")),
+             qPrintable(f.box->texts.first()));
+    QCOMPARE(f.form->resultLines().Text(), kSixLines);
+}
+
+void MainWindowTest::feedbackButtonHandsThePageOverAndCloseClearsIt() {
+    QTemporaryDir home;
+    std::optional<Fixture> made;
+    {
+        // The window takes its scratch folder from the home it starts with.
+        const test::EnvironmentGuard guard("HOME", home.path().toStdString());
+        made.emplace();
+    }
+    Fixture& f = *made;
+
+    const std::string scratch = home.path().toStdString() + "/temp";
+    QCOMPARE(f.form->scratchDir().value_or(""), scratch);
+    QTest::mouseClick(f.child<QPushButton>("BitBtn3"), Qt::LeftButton);
+    QTest::mouseClick(f.child<QPushButton>("BitBtn3"), Qt::LeftButton);
+    QCOMPARE(f.opened, (std::vector<std::string>{scratch + "/comentarios.html",
+                                                 scratch + "/comentarios.html"}));
+    QVERIFY(QFile::exists(QString::fromStdString(scratch + "/comentarios.html")));
+    QVERIFY(f.box->texts.isEmpty());
+
+    f.form->show();
+    QVERIFY(f.form->close());
+    QVERIFY(!QFile::exists(QString::fromStdString(scratch)));
+}
+
+void MainWindowTest::aboutButtonMakesANewDialogOnEachClick() {
+    Fixture f;
+    f.form->show();
+    QList<AboutDialog*> shown;
+    QList<AboutDialog*> storedWhileOpen;
+    for (int i = 0; i < 3; ++i) {
+        // The dialog runs modally; note what the window holds, then close it.
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<AboutDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            shown << dialog;
+            storedWhileOpen << f.form->aboutDialog();
+            dialog->close();
+        });
+        QTest::mouseClick(f.child<QPushButton>("BitBtn4"), Qt::LeftButton);
+        QCOMPARE(shown.size(), i + 1);
+        QCOMPARE(storedWhileOpen.last(), shown.last());  // stored before it was shown
+        QCOMPARE(f.form->aboutDialog(), shown.last());
+    }
+    const QList<AboutDialog*> owned = f.form->findChildren<AboutDialog*>();
+    QCOMPARE(owned.size(), 3);
+    QCOMPARE(QSet<AboutDialog*>(owned.begin(), owned.end()),
+             QSet<AboutDialog*>(shown.begin(), shown.end()));
+    for (AboutDialog* dialog : owned) QVERIFY(dialog->isHidden());
+    QVERIFY(f.opened.empty());
+}
+
+int main(int argc, char* argv[]) {
+    if (argc == 2 && qstrcmp(argv[1], "--print-caption") == 0) {
+        QCoreApplication app(argc, argv);
+        std::printf("%s\n", qPrintable(ErrorBoxCaption()));
+        return 0;
+    }
+    if (argc == 3 && qstrcmp(argv[1], "--error-box-child") == 0) {
+        int childArgc = 1;
+        return ErrorBoxChild(childArgc, argv, QString::fromLatin1(argv[2]));
+    }
+    QApplication app(argc, argv);
+    MainWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "main_window_test.moc"
