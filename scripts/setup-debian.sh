@@ -13,7 +13,7 @@ run_packages=(
     fonts-urw-base35
 )
 test_packages=(
-    googletest libgtest-dev python3
+    googletest libgtest-dev python3 clang-format git
     xvfb xauth xdotool xclip x11-utils imagemagick libx11-dev
     chromium
     g++-mingw-w64-i686 mingw-w64-tools wine wine32 wine64

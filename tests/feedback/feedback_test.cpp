@@ -14,6 +14,7 @@
 
 #include "core/error.h"
 #include "feedback/page_constants.h"
+#include "support/environment_guard.h"
 #include "support/error_message.h"
 #include "support/temp_home.h"
 
@@ -65,9 +66,8 @@ TEST(ScratchDir, IsNoneWhenTheProfileFolderIsUnknownOrARoot) {
 }
 
 TEST(ScratchDir, IsNoneWhenHomeIsEmptyOrRelative) {
-    TempHome home;  // puts HOME back afterwards
     for (const char* value : {"", "relative/home"}) {
-        qputenv("HOME", value);
+        const test::EnvironmentGuard home("HOME", value);
         EXPECT_EQ(ScratchDir(), std::nullopt) << "HOME=" << value;
     }
 }

@@ -40,6 +40,8 @@ struct OrderCase {
     Origin origin;
 };
 
+void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
+
 class InstallDateOrder : public ::testing::TestWithParam<OrderCase> {};
 
 TEST_P(InstallDateOrder, TakesTheFirstUsableTime) {

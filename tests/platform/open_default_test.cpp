@@ -14,6 +14,7 @@
 #include <string>
 
 #include "feedback/feedback.h"
+#include "support/environment_guard.h"
 #include "support/temp_home.h"
 
 namespace quillon {
@@ -33,11 +34,12 @@ protected:
                    ".part\"\nmv \"" + record + ".part\" \"" + record + "\"\n");
         file.close();
         file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        savedPath_ = qgetenv("PATH");
-        qputenv("PATH", QFile::encodeName(bin_->path()) + ":" + savedPath_);
+        path_ = new test::EnvironmentGuard(
+            "PATH", (QFile::encodeName(bin_->path()) + ":" + qgetenv("PATH")).toStdString());
     }
     static void TearDownTestSuite() {
-        qputenv("PATH", savedPath_);
+        delete path_;
+        path_ = nullptr;
         delete bin_;
         bin_ = nullptr;
     }
@@ -57,7 +59,7 @@ protected:
     }
 
     static inline QTemporaryDir* bin_ = nullptr;
-    static inline QByteArray savedPath_;
+    static inline test::EnvironmentGuard* path_ = nullptr;
 };
 
 TEST_F(OpenInDefaultAppOnTheDesktop, HandsAPathOverAsOneFileUrl) {

@@ -12,6 +12,7 @@
 
 #include "core/error.h"
 #include "report/report_names.h"
+#include "support/environment_guard.h"
 #include "support/error_message.h"
 #include "support/test_files.h"
 
@@ -233,10 +234,10 @@ private slots:
         const std::string desktop = scratch / "Mi Escritorio";
         QVERIFY(::mkdir(desktop.c_str(), 0755) == 0);
         WriteBytes(scratch / "user-dirs.dirs", "XDG_DESKTOP_DIR=\"" + desktop + "\"\n");
-        const QByteArray before = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(scratch.path()));
-        ExportToDesktop(kMemo);
-        qputenv("XDG_CONFIG_HOME", before);
+        {
+            const test::EnvironmentGuard config("XDG_CONFIG_HOME", scratch.path());
+            ExportToDesktop(kMemo);
+        }
         QCOMPARE(Names(desktop),
                  std::set<std::string>{SystemReportSources().userName() + kReportSuffix});
     }
