@@ -15,6 +15,11 @@
 
 set -euo pipefail
 
+for tool in Xvfb xdotool xclip xwininfo import; do
+    command -v "$tool" >/dev/null ||
+        { echo "FAIL: $tool is missing: run ./scripts/setup-debian.sh test" >&2; exit 1; }
+done
+
 E2E_TMP=$(mktemp -d)
 E2E_PIDS=()
 
