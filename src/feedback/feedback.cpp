@@ -34,11 +34,10 @@ bool HoldsExactly(const QString& path, const QByteArray& bytes) {
 }  // namespace
 
 std::optional<std::string> ScratchDirIn(const std::optional<std::string>& profileFolder) {
-    if (!profileFolder || profileFolder->empty()) return std::nullopt;
-    // Qt answers "/" for an empty HOME; a relative one would land in the working folder.
-    const QString profile = ToQString(*profileFolder);
-    if (!QDir::isAbsolutePath(profile) || QDir(profile).isRoot()) return std::nullopt;
-    return *profileFolder + PathSeparator() + kScratchFolderName;
+    if (!profileFolder) return std::nullopt;
+    const std::optional<std::string> profile = DeterminedFolder(*profileFolder, *profileFolder);
+    if (!profile) return std::nullopt;
+    return *profile + PathSeparator() + kScratchFolderName;
 }
 
 std::optional<std::string> ScratchDir() { return ScratchDirIn(ProfileFolder()); }

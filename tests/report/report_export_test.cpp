@@ -242,6 +242,69 @@ private slots:
                  std::set<std::string>{SystemReportSources().userName() + kReportSuffix});
     }
 
+    // The desktop as the user's folder settings and HOME name it; whatever cannot count as a
+    // desktop gives the error box and nothing is written, neither at the root nor under the
+    // working folder.
+    void desktopFolderRules_data() {
+        QTest::addColumn<QString>("entry");  // XDG_DESKTOP_DIR; "" writes no user-dirs file
+        QTest::addColumn<QString>("home");   // "<scratch>" is the test's home, "(unset)" none
+        QTest::addColumn<QString>("failure");
+        const QString none;
+        const QString unknown = QString::fromUtf8(kNoDesktopFolderMessage);
+        QTest::newRow("a folder in the home") << "$HOME/Escritorio"
+                                              << "<scratch>" << none;
+        QTest::newRow("an absolute folder elsewhere") << "<scratch>/Escritorio"
+                                                      << "<scratch>" << none;
+        QTest::newRow("the root") << "/"
+                                  << "<scratch>" << unknown;
+        QTest::newRow("a relative entry") << "Escritorio"
+                                          << "<scratch>" << unknown;
+        QTest::newRow("the home is the root") << ""
+                                              << "/" << unknown;
+        QTest::newRow("no home") << ""
+                                 << "(unset)" << unknown;
+        QTest::newRow("a relative home") << ""
+                                         << "casa" << unknown;
+        QTest::newRow("a missing desktop")
+            << "$HOME/No Existe"
+            << "<scratch>"
+            << "Unable to create file \"<scratch>/No Existe/ana_REPORTE FECHA WINDOWS.txt\"";
+    }
+
+    void desktopFolderRules() {
+        QFETCH(QString, entry);
+        QFETCH(QString, home);
+        QFETCH(QString, failure);
+        ScratchFolder scratch;
+        const QString root = Q(scratch.path());
+        QVERIFY(QDir(root).mkdir(QStringLiteral("Escritorio")));
+        QVERIFY(QDir(root).mkdir(QStringLiteral("trabajo")));
+        QVERIFY(QDir(root).mkdir(QStringLiteral("config")));
+        if (!entry.isEmpty()) {
+            WriteBytes(
+                scratch / "config/user-dirs.dirs",
+                "XDG_DESKTOP_DIR=\"" + entry.replace("<scratch>", root).toStdString() + "\"\n");
+        }
+        test::EnvironmentGuard environment("XDG_CONFIG_HOME", scratch / "config");
+        environment.Set("HOME", home == "(unset)"
+                                    ? std::nullopt
+                                    : std::optional<std::string>(
+                                          QString(home).replace("<scratch>", root).toStdString()));
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(root + QStringLiteral("/trabajo")));
+        ReportSources sources = SystemReportSources();
+        sources.userName = [] { return std::string("ana"); };
+        const std::string message = Failure([&] { ExportToDesktop(kMemo, sources); });
+        QDir::setCurrent(before);
+
+        QCOMPARE(QString::fromStdString(message), QString(failure).replace("<scratch>", root));
+        const std::string name = "ana_REPORTE FECHA WINDOWS.txt";
+        QCOMPARE(Exists(scratch / "Escritorio/" + name), failure.isEmpty());
+        QVERIFY(!Exists("/" + name));
+        QVERIFY(!Exists("/Desktop/" + name));
+        QVERIFY(Names(scratch / "trabajo").empty());
+    }
+
     void besideProgram() {
         ScratchFolder scratch;
         const std::string folder = scratch / "Programas \xD0\x98";

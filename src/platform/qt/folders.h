@@ -1,5 +1,6 @@
 // Standard folders of the current user and of the program. A folder the system cannot name
-// comes back empty, and callers refuse to go on rather than write at the root of a drive.
+// comes back empty, and callers refuse to go on rather than write at the root of a drive or
+// in whatever the working folder happens to be.
 #pragma once
 
 #include <optional>
@@ -12,5 +13,10 @@ std::optional<std::string> DesktopFolder();
 std::optional<std::string> ProfileFolder();
 std::string ExecutablePath();
 std::string WorkingDirectory();
+
+// The one rule for the user's folders: a folder counts as determined only when it is an
+// absolute path, not the root of a drive or of the filesystem, and the home (profile) folder
+// it stands in is determined by the same two conditions. Otherwise nothing comes back.
+std::optional<std::string> DeterminedFolder(const std::string& folder, const std::string& home);
 
 }  // namespace quillon
