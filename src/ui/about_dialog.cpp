@@ -62,15 +62,12 @@ void AboutDialog::openTwitter() { opener_(about::kTwitterAddress); }
 
 void AboutDialog::openDonation() { opener_(about::kDonationAddress); }
 
-void ShowAboutDialog(QWidget* owner, Opener opener, AboutDialog*& newest) {
-    newest = new AboutDialog(owner, std::move(opener));
-    newest->exec();
-}
-
-AboutDialog* ShowAboutDialog(QWidget* owner, Opener opener) {
-    AboutDialog* dialog = nullptr;
-    ShowAboutDialog(owner, std::move(opener), dialog);
-    return dialog;
+void ShowAboutDialog(QWidget* owner, Opener opener, QPointer<AboutDialog>& newest) {
+    auto* dialog = new AboutDialog(owner, std::move(opener));
+    // exec() deletes the dialog once it has closed.
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    newest = dialog;
+    dialog->exec();
 }
 
 }  // namespace quillon

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,10 +40,8 @@ private:
 };
 
 // The About button's action: creates a new dialog owned by owner, stores it in newest, then
-// shows it modally, returning when it has been closed. The dialog is hidden, not destroyed.
-void ShowAboutDialog(QWidget* owner, Opener opener, AboutDialog*& newest);
-
-// The same, handing back the newest dialog.
-AboutDialog* ShowAboutDialog(QWidget* owner, Opener opener);
+// shows it modally, returning when it has been closed. A closed dialog is freed, and newest
+// follows it to null; the next call makes a new one in its initial state.
+void ShowAboutDialog(QWidget* owner, Opener opener, QPointer<AboutDialog>& newest);
 
 }  // namespace quillon

@@ -1,8 +1,13 @@
 #include "ui/error_box.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -11,11 +16,58 @@
 
 namespace quillon {
 
+namespace {
+
+constexpr QChar kZeroWidthSpace(0x200B);
+
+}  // namespace
+
+QString BreakableAnywhere(const QString& text) {
+    constexpr int kLongestUnbroken = 30;
+    QString out;
+    out.reserve(text.size() * 2);
+    int run = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isSpace()) {
+            run = 0;
+        } else if (++run > kLongestUnbroken && !c.isLowSurrogate()) {
+            // Every character of a long run may end a line; a surrogate pair stays whole.
+            out += kZeroWidthSpace;
+        }
+        out += c;
+    }
+    return out;
+}
+
+ErrorMessageBox::ErrorMessageBox(const QString& caption, const QString& text, QWidget* parent)
+    : QMessageBox(QMessageBox::Critical, caption, BreakableAnywhere(text),
+                  QMessageBox::Ok | QMessageBox::Cancel, parent),
+      message_(text) {
+    setTextFormat(Qt::PlainText);
+    setEscapeButton(QMessageBox::Cancel);
+    setDefaultButton(QMessageBox::Ok);
+    button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    button(QMessageBox::Cancel)->setText(QStringLiteral("Cancel"));
+}
+
+void ErrorMessageBox::keyPressEvent(QKeyEvent* event) {
+    if (!event->matches(QKeySequence::Copy)) {
+        QMessageBox::keyPressEvent(event);
+        return;
+    }
+    // The text as given, laid out as Windows copies a message box; Qt copies only there, and
+    // would copy the label's text with its added break opportunities.
+    const QString rule = QStringLiteral("---------------------------\n");
+    QString buttons;
+    for (QAbstractButton* b : this->buttons()) buttons += b->text() + QStringLiteral("   ");
+    QGuiApplication::clipboard()->setText(rule + windowTitle() + u'\n' + rule + message_ + u'\n' +
+                                          rule + buttons + u'\n' + rule);
+    event->accept();
+}
+
 ErrorBox::Choice MessageErrorBox::Show(const QString& caption, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok | QMessageBox::Cancel);
-    box.setEscapeButton(QMessageBox::Cancel);
-    box.setDefaultButton(QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
+    ErrorMessageBox box(caption, text);
     return box.exec() == QMessageBox::Ok ? Choice::Ok : Choice::Cancel;
 }
 

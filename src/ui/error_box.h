@@ -3,6 +3,7 @@
 // to the window as it was, Cancel (or closing the box) ends the process at once.
 #pragma once
 
+#include <QMessageBox>
 #include <QString>
 #include <functional>
 #include <string>
@@ -22,6 +23,30 @@ class MessageErrorBox : public ErrorBox {
 public:
     Choice Show(const QString& caption, const QString& text) override;
 };
+
+// The box itself: error icon, the text as given, the buttons OK and Cancel under those names
+// in any language (the text tells the user to press them), OK the default and Escape Cancel.
+// A long unbroken run (a deep path, say) wraps anywhere instead of running off the box's
+// edge; Ctrl+C still copies the text as given.
+class ErrorMessageBox : public QMessageBox {
+    Q_OBJECT
+
+public:
+    ErrorMessageBox(const QString& caption, const QString& text, QWidget* parent = nullptr);
+
+    // The text as given, without the break opportunities added for display.
+    const QString& message() const { return message_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QString message_;
+};
+
+// The text with a zero-width space between the characters of every run of more than 30
+// characters without a space, so that a label may break it anywhere.
+QString BreakableAnywhere(const QString& text);
 
 // The application's title: the executable's file name without folder and extension.
 QString ErrorBoxCaption();

@@ -110,6 +110,8 @@ void MainWindow::connectGuarded(Sender* sender, Signal signal, void (MainWindow:
             [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
 }
 
+AboutDialog* MainWindow::aboutDialog() const { return aboutDialog_; }
+
 const TextLines& MainWindow::resultLines() const { return ui_->Memo1->Lines(); }
 
 void MainWindow::guarded(const std::function<void()>& handler) {

@@ -4,6 +4,7 @@
 // through MainWindowServices, so tests can hand the window fakes.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -55,8 +56,8 @@ public:
     const RegionalSettings& regionalSettings() const { return regional_; }
     // The scratch folder for the feedback page; empty when the profile folder is unknown.
     const std::optional<std::string>& scratchDir() const { return scratchDir_; }
-    // The newest About dialog, null before the first click on the person button.
-    AboutDialog* aboutDialog() const { return aboutDialog_; }
+    // The About dialog while it is open; null before the first click and once it has closed.
+    AboutDialog* aboutDialog() const;
 
     // The handlers, one for each control's event.
     void fillResult();
@@ -84,7 +85,7 @@ private:
     MainWindowServices services_;
     RegionalSettings regional_;
     std::optional<std::string> scratchDir_;
-    AboutDialog* aboutDialog_ = nullptr;
+    QPointer<AboutDialog> aboutDialog_;
     std::unique_ptr<QAbstractNativeEventFilter> regionalChangeFilter_;
 };
 

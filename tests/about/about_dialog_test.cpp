@@ -97,7 +97,7 @@ private slots:
     void cerrarAndCloseBoxHideWithoutDestroying_data();
     void cerrarAndCloseBoxHideWithoutDestroying();
     void ownerTakesNoInputWhileOpen();
-    void everyShowMakesAFreshDialogOwnedByTheOwner();
+    void everyShowMakesAFreshDialogAndFreesItOnClose();
 
 private:
     void showAndActivate();
@@ -497,14 +497,15 @@ void AboutDialogTest::ownerTakesNoInputWhileOpen() {
         QTest::keyClick(owner_->windowHandle(), Qt::Key_Space);
         QApplication::activeModalWidget()->close();
     });
-    quillon::ShowAboutDialog(owner_, shell_.opener());
+    QPointer<AboutDialog> shown;
+    quillon::ShowAboutDialog(owner_, shell_.opener(), shown);
     QVERIFY(wasModal);
     QCOMPARE(clicks, 0);
     clickButton();  // the same click reaches the owner once the dialog has closed
     QCOMPARE(clicks, 1);
 }
 
-void AboutDialogTest::everyShowMakesAFreshDialogOwnedByTheOwner() {
+void AboutDialogTest::everyShowMakesAFreshDialogAndFreesItOnClose() {
     delete dialog_;  // only dialogs made by the show function in this test
     dialog_ = nullptr;
     owner_->show();
@@ -513,16 +514,19 @@ void AboutDialogTest::everyShowMakesAFreshDialogOwnedByTheOwner() {
     const QRect available = owner_->screen()->availableGeometry();
 
     struct Seen {
-        AboutDialog* dialog = nullptr;
+        QPointer<AboutDialog> dialog;
+        bool ownedByTheOwner = false, storedWhileOpen = false;
         bool centred = false, focusOnEdit1 = false, nothingSelected = false, textsAsStored = false;
     };
     std::vector<Seen> seen;
-    AboutDialog* last = nullptr;
+    QPointer<AboutDialog> newest;
     for (int round = 0; round < 3; ++round) {
         QTimer::singleShot(0, this, [&, round] {
             auto* dialog = qobject_cast<AboutDialog*>(QApplication::activeModalWidget());
             Seen s;
             s.dialog = dialog;
+            s.ownedByTheOwner = dialog && dialog->parent() == owner_;
+            s.storedWhileOpen = dialog && newest == dialog;
             if (dialog && QTest::qWaitForWindowActive(dialog)) {
                 auto* edit1 = edit(dialog, "Edit1");
                 s.centred =
@@ -546,25 +550,23 @@ void AboutDialogTest::everyShowMakesAFreshDialogOwnedByTheOwner() {
             }
             seen.push_back(s);
         });
-        last = quillon::ShowAboutDialog(owner_, shell_.opener());
+        quillon::ShowAboutDialog(owner_, shell_.opener(), newest);
+        // Closed, by the close button or the frame's close box: freed, and nothing points at it.
+        QVERIFY(newest.isNull());
+        QVERIFY(seen.back().dialog.isNull());
     }
 
     QCOMPARE(seen.size(), std::size_t(3));
-    const QList<AboutDialog*> owned =
-        owner_->findChildren<AboutDialog*>(QString(), Qt::FindDirectChildrenOnly);
-    QCOMPARE(owned.size(), 3);
+    QVERIFY(owner_->findChildren<AboutDialog*>().isEmpty());
     for (int i = 0; i < 3; ++i) {
-        QVERIFY(seen[i].dialog);
-        QVERIFY(owned.contains(seen[i].dialog));
-        QVERIFY(seen[i].dialog->isHidden());
+        QVERIFY2(seen[i].ownedByTheOwner, qPrintable(QString::number(i)));
+        QVERIFY2(seen[i].storedWhileOpen, qPrintable(QString::number(i)));
+        // Each starts as new although the one before was moved, selected and refocused.
         QVERIFY2(seen[i].centred, qPrintable(QString::number(i)));
         QVERIFY2(seen[i].focusOnEdit1, qPrintable(QString::number(i)));
         QVERIFY2(seen[i].nothingSelected, qPrintable(QString::number(i)));
         QVERIFY2(seen[i].textsAsStored, qPrintable(QString::number(i)));
     }
-    QVERIFY(seen[0].dialog != seen[1].dialog && seen[1].dialog != seen[2].dialog &&
-            seen[0].dialog != seen[2].dialog);
-    QCOMPARE(last, seen[2].dialog);
     QVERIFY(shell_.opened.empty());
 }
 

@@ -2,13 +2,16 @@
 #include "ui/main_window.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVariantAnimation>
@@ -150,12 +153,13 @@ private slots:
     void captionIsTheExecutableName_data();
     void captionIsTheExecutableName();
     void regionalSettingsReloadOnLocaleChange();
+    void errorBoxShowsALongPathWholeAndCopiesItAsGiven();
     void errorBoxAnswers_data();
     void errorBoxAnswers();
     void exportEntriesWriteTheResultBox();
     void desktopExportWithoutADesktopShowsTheErrorBox();
     void feedbackButtonHandsThePageOverAndCloseClearsIt();
-    void aboutButtonMakesANewDialogOnEachClick();
+    void aboutButtonMakesANewDialogOnEachClickAndFreesIt();
 };
 
 void MainWindowTest::controls_data() {
@@ -421,6 +425,35 @@ void MainWindowTest::regionalSettingsReloadOnLocaleChange() {
     QCOMPARE(f.regionalLoads, 2);
 }
 
+void MainWindowTest::errorBoxShowsALongPathWholeAndCopiesItAsGiven() {
+    // A desktop path of 4,477 characters in the message, as a user's trial had it.
+    const QString path = QStringLiteral("/home/ana/") + QString(4450, QLatin1Char('d')) +
+                         QStringLiteral("/Escritorio/x");
+    const QString text = QString::fromStdString(
+        ErrorBoxText("Unable to create file \"" + path.toStdString() + "\""));
+    ErrorMessageBox box(QStringLiteral("quillon"), text);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    QVERIFY(label);
+    QString shown = label->text();
+    QCOMPARE(shown.remove(QChar(0x200B)), text);  // only break opportunities were added
+    // Every line fits: the label is as tall as its text needs at its width, inside the box.
+    QVERIFY(label->heightForWidth(label->width()) <= label->height());
+    QVERIFY(box.rect().contains(label->geometry()));
+    QVERIFY2(box.width() <= box.screen()->availableGeometry().width(),
+             qPrintable(QString::number(box.width())));
+    QCOMPARE(box.button(QMessageBox::Ok)->text(), QStringLiteral("OK"));
+    QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Cancel"));
+
+    QApplication::clipboard()->clear();
+    QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("quillon\n")));
+    QVERIFY(QApplication::clipboard()->text().contains(text));
+    QVERIFY(!QApplication::clipboard()->text().contains(QChar(0x200B)));
+    QCOMPARE(label->text(), BreakableAnywhere(text));  // the box still shows the breakable text
+}
+
 void MainWindowTest::errorBoxAnswers_data() {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<int>("exitCode");
@@ -506,11 +539,11 @@ void MainWindowTest::feedbackButtonHandsThePageOverAndCloseClearsIt() {
     QVERIFY(!QFile::exists(QString::fromStdString(scratch)));
 }
 
-void MainWindowTest::aboutButtonMakesANewDialogOnEachClick() {
+void MainWindowTest::aboutButtonMakesANewDialogOnEachClickAndFreesIt() {
     Fixture f;
     f.form->show();
-    QList<AboutDialog*> shown;
-    QList<AboutDialog*> storedWhileOpen;
+    QList<QPointer<AboutDialog>> shown;
+    QList<QPointer<AboutDialog>> storedWhileOpen;
     for (int i = 0; i < 3; ++i) {
         // The dialog runs modally; note what the window holds, then close it.
         QTimer::singleShot(0, [&] {
@@ -523,13 +556,11 @@ void MainWindowTest::aboutButtonMakesANewDialogOnEachClick() {
         QTest::mouseClick(f.child<QPushButton>("BitBtn4"), Qt::LeftButton);
         QCOMPARE(shown.size(), i + 1);
         QCOMPARE(storedWhileOpen.last(), shown.last());  // stored before it was shown
-        QCOMPARE(f.form->aboutDialog(), shown.last());
+        // Closed: freed, and the window no longer points at it.
+        QVERIFY(shown.last().isNull());
+        QCOMPARE(f.form->aboutDialog(), nullptr);
     }
-    const QList<AboutDialog*> owned = f.form->findChildren<AboutDialog*>();
-    QCOMPARE(owned.size(), 3);
-    QCOMPARE(QSet<AboutDialog*>(owned.begin(), owned.end()),
-             QSet<AboutDialog*>(shown.begin(), shown.end()));
-    for (AboutDialog* dialog : owned) QVERIFY(dialog->isHidden());
+    QVERIFY(f.form->findChildren<AboutDialog*>().isEmpty());
     QVERIFY(f.opened.empty());
 }
 
