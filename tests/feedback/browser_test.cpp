@@ -142,7 +142,7 @@ TEST_F(FeedbackPageInChromium, KeepsTheThankYouAndTheInvalidAddressNotesHidden) 
     ASSERT_NE(thanks, nullptr);
     ASSERT_NE(invalid, nullptr);
     EXPECT_EQ(thanks->Value("style"), "display:none;");
-    EXPECT_EQ(invalid->Value("style"), "visibility:hidden");
+    EXPECT_EQ(invalid->Value("style"), "display:none");
 }
 
 }  // namespace
