@@ -15,7 +15,7 @@ run_packages=(
 test_packages=(
     googletest libgtest-dev python3 clang-format git
     xvfb xauth xdotool xclip x11-utils imagemagick libx11-dev
-    chromium
+    chromium openssl
     g++-mingw-w64-i686 mingw-w64-tools wine wine32 wine64
     desktop-file-utils appstream dpkg-dev file
 )
@@ -23,6 +23,11 @@ test_packages=(
 packages=("${run_packages[@]}")
 if [ "$profile" = test ]; then
     packages+=("${test_packages[@]}")
+    # The browser test runs on Node.js and npm. They are looked for as commands, not as
+    # packages: a Node.js from elsewhere brings its own npm, which Debian's npm would clash
+    # with, and does as well as Debian's.
+    command -v node >/dev/null || packages+=(nodejs)
+    command -v npm >/dev/null || packages+=(npm)
 fi
 
 as_root() {

@@ -36,12 +36,12 @@ constexpr External kExternals[] = {
      "sha384-MI32KR77SgI9QAPUs+6R7leEOwtop70UsjEtFEezfKnMjXWx15NENsZpfDgq8m8S"},
     {"link",
      "https://cdn.jsdelivr.net/gh/dwyl/learn-to-send-email-via-google-script-html-no-server@"
-     "6b1122f7805dba5bb48150a0ca8d000b12032884/style.css",
-     "sha384-IunbexK1mYZF+nKVMw1e3XUJ45DDDbhETkYqfJMfZU1r7vWJcewNA76emORbKXu4"},
+     "adfa1f22d31b7d41786453207eb8b145f56578d1/style.css",
+     "sha384-Eo/Y4SZoS/MgwXnOIFCeFQlR4BT/jL6OXOZXnFwkS2VqOZvv5saWRNaTADFctFkq"},
     {"script",
      "https://cdn.jsdelivr.net/gh/dwyl/learn-to-send-email-via-google-script-html-no-server@"
-     "6b1122f7805dba5bb48150a0ca8d000b12032884/form-submission-handler.js",
-     "sha384-Df8VuwAXe2dARc1sH7MEM4IeYRdlqWWbnx/hWtW1so13NnlL1iJHLqLnOBCHDHPv"},
+     "adfa1f22d31b7d41786453207eb8b145f56578d1/form-submission-handler.js",
+     "sha384-jdIkZpT7BiWsA+50aqV5OhLmT7+9qPO7UBEOmrrANRr/4YVzIYZf3ygltSfoQgeb"},
 };
 
 std::string Stylesheet(const External& e) {
@@ -125,7 +125,7 @@ TEST(FeedbackPage, HoldsTheContactFormInOrder) {
         "</label>",
         std::string("<input id=\"email\" name=\"email\" placeholder=\"") + kEmailPlaceholder +
             "\" required=\"\" type=\"email\" value=\"\">",
-        "<span id=\"email-invalid\" style=\"visibility:hidden\">",
+        "<span id=\"email-invalid\" style=\"display:none\">",
         "\"Must be a valid email address\"",
         "</span>",
         "</fieldset>",
