@@ -10,10 +10,10 @@ profile=${1:-run}
 run_packages=(
     cmake ninja-build g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
-    fonts-urw-base35
+    fonts-urw-base35 qt6-translations-l10n
 )
 test_packages=(
-    googletest libgtest-dev python3 clang-format git
+    googletest libgtest-dev python3 clang-format git strace
     xvfb xauth xdotool xclip x11-utils imagemagick libx11-dev
     chromium openssl
     g++-mingw-w64-i686 mingw-w64-tools wine wine32 wine64

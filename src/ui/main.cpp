@@ -1,10 +1,18 @@
 #include <QApplication>
+#include <optional>
 
+#include "platform/qt/qt_translations.h"
 #include "ui/main_window.h"
+#include "ui/startup.h"
 
 int main(int argc, char* argv[]) {
+    std::optional<quillon::DisplayGuard> displayGuard(std::in_place);
     QApplication app(argc, argv);
+    displayGuard.reset();
+    quillon::InstallQtTranslations(app);
+
     quillon::MainWindow window;
+    quillon::CloseOnTermination(app, window);
     window.show();
     return app.exec();
 }

@@ -1,12 +1,16 @@
 #include "ui/main_window.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImageReader>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
+#include <QTimer>
 
 #include "core/result_lines.h"
 #include "feedback/feedback.h"
@@ -133,6 +137,22 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::prepareScratchDir() { scratchDir_ = ScratchDir(); }
 
 void MainWindow::cleanUpScratchDir() { CleanUpScratchDir(scratchDir_); }
+
+void MainWindow::closeOnRequest() {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            box->done(QMessageBox::Ok);
+        else if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+        // The dialog's caller runs on first; try again once it is back in the main loop.
+        QTimer::singleShot(0, this, &MainWindow::closeOnRequest);
+        return;
+    }
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    close();
+}
 
 void MainWindow::fillResult() {
     const std::optional<SerialDateTime> installed = ReadInstallDate(*services_.installDate);

@@ -68,6 +68,12 @@ public:
     void openFeedbackPage();
     void showAbout();
 
+    // Closes the window as the user's close box would, for a request from outside (a
+    // termination signal, the end of the session). An open dialog or box is answered
+    // first (a dialog is cancelled, the error box answered OK), so that whatever the
+    // window was doing ends as it would for the user and the close handler cleans up.
+    void closeOnRequest();
+
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

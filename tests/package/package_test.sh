@@ -104,7 +104,7 @@ contents)
     depends=$(dpkg-deb -f "$deb" Depends)
     echo "Depends: $depends"
     names=$(echo "$depends" | tr ',|' '\n\n' | sed -E 's/^ +//; s/[ (].*//')
-    for dep in fonts-urw-base35 libqt6widgets6 libqt6core6 libc6 libstdc++6; do
+    for dep in fonts-urw-base35 qt6-translations-l10n libqt6widgets6 libqt6core6 libc6 libstdc++6; do
         echo "$names" | grep -qxF "$dep" || fail "Depends lacks $dep"
     done
     # A release package: no sanitizer run-time slipped in.

@@ -86,6 +86,52 @@ TEST(ReplaceFile, ReplacingKeepsTheFilesPermissions) {
     EXPECT_EQ(info.st_mode & 0777, 0640u);
 }
 
+// Run as root over a user's report (0600, the user's own), the replacement stays the user's
+// with the same mode; run as the user, it stays the user's own too.
+TEST(ReplaceFile, ReplacingKeepsTheFilesOwnerAndMode) {
+    ScratchFolder folder;
+    const std::string path = folder / kName;
+    WriteBytes(path, kEarlier);
+    ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+    if (test::IsRoot()) ASSERT_EQ(::chown(path.c_str(), 12345, 23456), 0);
+    struct stat before {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    ReplaceFile(path, FilledMemo());
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    EXPECT_EQ(after.st_mode & 0777, 0600u);
+    EXPECT_EQ(ReadBytes(path), FilledMemo());
+    // A new file is simply the process's own.
+    ReplaceFile(folder / "new.txt", "x");
+    ASSERT_EQ(::stat((folder / "new.txt").c_str(), &after), 0);
+    EXPECT_EQ(after.st_uid, ::geteuid());
+}
+
+// The new file's data reaches the disk before it takes the report's place: strace sees the
+// written file synced before the link or rename that puts it there.
+TEST(ReplaceFile, SyncsTheDataBeforeItTakesThePlace) {
+    ScratchFolder folder;
+    const std::string path = folder / kName;
+    WriteBytes(path, kEarlier);
+    const std::string log = folder / "strace.log";
+    // LeakSanitizer cannot run under ptrace; the probe's leaks are checked nowhere else anyway.
+    const std::string command = "ASAN_OPTIONS=detect_leaks=0 strace -f -o '" + log +
+                                "' -e trace=fsync,fdatasync,linkat,rename,renameat,"
+                                "renameat2 '" QUILLON_REPLACE_FILE_PROBE "' '" +
+                                path + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const std::string trace = ReadBytes(log);
+    const auto sync = trace.find("sync(");
+    const auto placed = trace.find(kName, trace.find("rename"));
+    ASSERT_NE(sync, std::string::npos) << trace;
+    ASSERT_NE(trace.find("rename"), std::string::npos) << trace;
+    EXPECT_LT(sync, trace.find("rename")) << trace;
+    EXPECT_NE(placed, std::string::npos) << trace;
+    EXPECT_EQ(ReadBytes(path), FilledMemo());
+}
+
 TEST(ReplaceFile, NamesInAnyScriptAndWithSpaces) {
     const char* const names[] = {
         "Jos\xC3\xA9 Mu\xC3\xB1oz_REPORTE FECHA WINDOWS.txt",          // é, ñ and a space

@@ -4,6 +4,7 @@
 #include <QSaveFile>
 
 #include "core/error.h"
+#include "platform/file_owner.h"
 
 namespace quillon {
 
@@ -25,6 +26,9 @@ void ReplaceFile(const std::string& path, const std::string& bytes) {
     // give up the promise that a failed export leaves the earlier report whole.
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly)) throw Error(UnableToCreateFileMessage(path));
+    // The replacement keeps the earlier file's owner where the process may set it (as root);
+    // its permissions QSaveFile keeps itself.
+    if (const std::optional<FileOwner> earlier = OwnerOf(path)) GiveOwner(file.handle(), *earlier);
 
     if (!bytes.empty()) {
         const auto size = static_cast<qint64>(bytes.size());

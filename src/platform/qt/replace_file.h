@@ -1,6 +1,8 @@
 // Writing a file of the program's: the bytes go to a temporary file beside the target, which
 // then takes the target's place in one step, so a failed write leaves any earlier file as it
-// was and no half-written file behind.
+// was and no half-written file behind. The data reaches the disk (QSaveFile syncs the file)
+// before the file takes the target's place, and a replacement keeps the earlier file's
+// permissions and, where the process may set them, its owner and group.
 #pragma once
 
 #include <string>

@@ -1,0 +1,24 @@
+// Who owns a file. Replacing a file writes a new one, which the process owns; run as root
+// over a user's report that would take the report from the user, so the replacement is
+// given the earlier file's owner and group where the process may set them.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace quillon {
+
+struct FileOwner {
+    unsigned long user = 0;
+    unsigned long group = 0;
+};
+
+// The owner of the file at the UTF-8 path; nothing where there is no such file, or where the
+// system keeps no owner that a program sets this way (Windows).
+std::optional<FileOwner> OwnerOf(const std::string& path);
+
+// Gives the open file the owner and group. Best effort: where the process may not (an
+// ordinary user giving a file away), the file stays the process's own.
+void GiveOwner(int fileDescriptor, const FileOwner& owner);
+
+}  // namespace quillon

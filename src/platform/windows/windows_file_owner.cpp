@@ -1,0 +1,11 @@
+#include "platform/file_owner.h"
+
+namespace quillon {
+
+// A new file on Windows takes its access from the folder it is made in; there is no owner
+// to hand over by number.
+std::optional<FileOwner> OwnerOf(const std::string&) { return std::nullopt; }
+
+void GiveOwner(int, const FileOwner&) {}
+
+}  // namespace quillon

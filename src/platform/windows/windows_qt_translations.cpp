@@ -1,0 +1,8 @@
+#include "platform/qt/qt_translations.h"
+
+namespace quillon {
+
+// A static Qt has no translations folder of its own: the program embeds them.
+QString QtTranslationsFolder() { return QStringLiteral(":/translations"); }
+
+}  // namespace quillon

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Started where no display can be opened, the program says so in one line naming DISPLAY and
+# WAYLAND_DISPLAY and ends with exit code 1: no abort, no core dump.
+#   no_display_test.sh QUILLON_EXE
+set -euo pipefail
+. "$(dirname "$0")/lib.sh"
+
+exe=$1
+ulimit -c 0
+for display in unset ":97"; do
+    status=0
+    if [ "$display" = unset ]; then
+        env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$exe" >"$E2E_TMP/out" 2>"$E2E_TMP/err" || status=$?
+    else
+        env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$display" "$exe" >"$E2E_TMP/out" 2>"$E2E_TMP/err" || status=$?
+    fi
+    [ "$status" = 1 ] || fail "DISPLAY $display: exit code $status, not 1: $(cat "$E2E_TMP/err")"
+    lines=$(grep -c . "$E2E_TMP/err" || true)
+    [ "$lines" = 1 ] || fail "DISPLAY $display: $lines lines on stderr, not one: $(cat "$E2E_TMP/err")"
+    grep -q 'DISPLAY' "$E2E_TMP/err" && grep -q 'WAYLAND_DISPLAY' "$E2E_TMP/err" ||
+        fail "DISPLAY $display: the line names neither variable: $(cat "$E2E_TMP/err")"
+    echo "DISPLAY $display: exit 1, $(cat "$E2E_TMP/err")"
+done
+echo "no display: ok"
