@@ -1,5 +1,6 @@
 #include "settings_change_filter.h"
 
+#include <QByteArray>
 #include <windows.h>
 
 #include <cwchar>
