@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building Quillon needs and that are missing.
 #   setup-debian.sh run    what building and starting the program needs
-#   setup-debian.sh test   that, plus everything the test suite uses
-# Only missing packages are installed, so a second call costs a few dpkg queries.
+#   setup-debian.sh test   that, plus everything the test suite uses, and the static Qt for
+#                          32-bit Windows that quillon.exe is built with (built once per
+#                          machine into ~/.cache/quillon by build-qt-windows.sh: about 5
+#                          minutes on 15 cores the first time, 25 on 2)
+# Only missing packages are installed and a built Qt is found again, so a second call costs a
+# few dpkg queries.
 set -euo pipefail
 
 profile=${1:-run}
@@ -18,6 +22,10 @@ test_packages=(
     chromium openssl
     g++-mingw-w64-i686 mingw-w64-tools wine wine32 wine64
     desktop-file-utils appstream dpkg-dev file
+    # Qt for Windows and quillon.exe (build-qt-windows.sh), its installer
+    g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix
+    g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
+    nsis
 )
 
 packages=("${run_packages[@]}")
@@ -55,4 +63,8 @@ if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"
     as_root apt-get update -qq
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+fi
+
+if [ "$profile" = test ]; then
+    "$(dirname "$0")/build-qt-windows.sh" i686
 fi

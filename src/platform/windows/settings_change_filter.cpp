@@ -1,5 +1,6 @@
 #include "platform/windows/settings_change_filter.h"
 
+#include <QByteArray>
 #include <windows.h>
 
 #include <QByteArray>
