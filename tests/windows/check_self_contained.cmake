@@ -1,6 +1,8 @@
 # Fails unless every executable in EXES is a 32-bit Windows program that needs only the
-# system's own DLLs: the MinGW runtime (libstdc++, libgcc, winpthread) must be linked in,
-# and no Qt may creep into these Qt-free parts.
+# system's own DLLs: the MinGW runtime (libstdc++, libgcc, winpthread) must be linked in.
+# Without WITH_QT no Qt may creep into these Qt-free parts; with it, Qt must be inside (no
+# Qt DLL) and the program must carry its icon and manifest. STRIPPED names a copy that must
+# have no symbol table.
 foreach(exe IN LISTS EXES)
     execute_process(COMMAND ${OBJDUMP} -p ${exe} OUTPUT_VARIABLE dump RESULT_VARIABLE rc)
     if(NOT rc EQUAL 0)
@@ -15,8 +17,36 @@ foreach(exe IN LISTS EXES)
             message(FATAL_ERROR "${exe} needs a runtime DLL beside it (${dll})")
         endif()
         if(dll MATCHES "DLL Name: Qt")
-            message(FATAL_ERROR "${exe} links Qt (${dll})")
+            message(FATAL_ERROR "${exe} needs a Qt DLL (${dll})")
         endif()
     endforeach()
-    message(STATUS "${exe}: ${dlls}")
+    if(WITH_QT)
+        if(NOT dump MATCHES "Windows GUI")
+            message(FATAL_ERROR "${exe} is not a GUI program")
+        endif()
+        # The resource section's bytes as one hex string, searched for the icon's name
+        # (UTF-16) and the manifest's root element.
+        execute_process(COMMAND ${OBJDUMP} -s -j .rsrc ${exe} OUTPUT_VARIABLE resources)
+        string(REGEX MATCHALL "\n [0-9a-f]+ ([0-9a-f ]+)" rows "${resources}")
+        set(hex "")
+        foreach(row IN LISTS rows)
+            string(REGEX REPLACE "^\n [0-9a-f]+ " "" row "${row}")
+            string(SUBSTRING "${row}" 0 35 row)
+            string(REPLACE " " "" row "${row}")
+            string(APPEND hex "${row}")
+        endforeach()
+        string(FIND "${hex}" "4d00410049004e00490043004f004e00" icon)      # MAINICON
+        string(FIND "${hex}" "3c617373656d626c79" manifest)              # <assembly
+        if(icon EQUAL -1 OR manifest EQUAL -1)
+            message(FATAL_ERROR "${exe} lacks its MAINICON (${icon}) or its manifest (${manifest})")
+        endif()
+    endif()
+    file(SIZE ${exe} size)
+    message(STATUS "${exe}: ${size} bytes; ${dlls}")
 endforeach()
+if(STRIPPED)
+    execute_process(COMMAND ${OBJDUMP} -t ${STRIPPED} OUTPUT_VARIABLE symbols)
+    if(NOT symbols MATCHES "no symbols" AND symbols MATCHES "\\[ *[0-9]+\\]")
+        message(FATAL_ERROR "${STRIPPED} still has its symbol table")
+    endif()
+endif()
