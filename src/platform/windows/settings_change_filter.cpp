@@ -1,6 +1,5 @@
 #include "platform/windows/settings_change_filter.h"
 
-#include <QByteArray>
 #include <windows.h>
 
 #include <QByteArray>
