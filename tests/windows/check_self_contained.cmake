@@ -1,5 +1,6 @@
-# Fails unless every executable in EXES is a 32-bit Windows program that needs only the
-# system's own DLLs: the MinGW runtime (libstdc++, libgcc, winpthread) must be linked in.
+# Fails unless every executable in EXES is a Windows program of the object FORMAT (pei-i386,
+# 32-bit, unless it says pei-x86-64) that needs only the system's own DLLs: the MinGW
+# runtime (libstdc++, libgcc, winpthread) must be linked in.
 # Without WITH_QT no Qt may creep into these Qt-free parts; with it, Qt must be inside (no
 # Qt DLL) and the program must carry its icon and manifest. STRIPPED names a copy that must
 # have no symbol table.
@@ -8,8 +9,11 @@ foreach(exe IN LISTS EXES)
     if(NOT rc EQUAL 0)
         message(FATAL_ERROR "${OBJDUMP} cannot read ${exe}")
     endif()
-    if(NOT dump MATCHES "file format pei-i386")
-        message(FATAL_ERROR "${exe} is not a 32-bit Windows executable")
+    if(NOT FORMAT)
+        set(FORMAT pei-i386)
+    endif()
+    if(NOT dump MATCHES "file format ${FORMAT}")
+        message(FATAL_ERROR "${exe} is not a Windows executable of the format ${FORMAT}")
     endif()
     string(REGEX MATCHALL "DLL Name: [^\n]+" dlls "${dump}")
     foreach(dll IN LISTS dlls)
