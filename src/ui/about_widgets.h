@@ -1,6 +1,7 @@
 // Two small control kinds the About dialog's design promotes its labels and fields to: a
 // label that reports a left click, and a line edit that leaves its text unselected when it
-// gains the focus.
+// gains the focus. To assistive technology the first is a link with a press action, the
+// second read-only text whose text can be read, selected and copied.
 #pragma once
 
 #include <QLabel>
@@ -16,6 +17,10 @@ class ClickableLabel : public QLabel {
 public:
     explicit ClickableLabel(QWidget* parent = nullptr);
 
+    // What a left click does, for callers without a mouse (the press action of assistive
+    // technology).
+    void click();
+
 signals:
     void clicked();
 
@@ -28,7 +33,8 @@ private:
 };
 
 // QLineEdit selects all its text when Tab brings the focus in; these fields are for
-// picking out and copying part of an address, so focusing one selects nothing.
+// picking out and copying part of an address, so focusing one selects nothing. Frameless
+// and read-only, they show no cursor, so a focused one draws the style's focus mark.
 class NoAutoSelectLineEdit : public QLineEdit {
     Q_OBJECT
 
@@ -37,6 +43,8 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace quillon

@@ -1,5 +1,8 @@
 #include "ui/material_button.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
@@ -103,6 +106,54 @@ QFont CaptionFont(const MaterialLook& look, QFont font) {
     font.setPixelSize(look.textSize);
     return font;
 }
+
+// The button as assistive technology sees it: a push button named by its caption (or its
+// accessible name), whose press action clicks it. Focusable only as the widget is, that is
+// not at all.
+class MaterialButtonAccessible : public QAccessibleWidget {
+public:
+    explicit MaterialButtonAccessible(MaterialButton* button)
+        : QAccessibleWidget(button, QAccessible::Button) {}
+
+    QString text(QAccessible::Text t) const override {
+        QString s = QAccessibleWidget::text(t);
+        if (s.isEmpty() && t == QAccessible::Name) s = button()->text();
+        return s;
+    }
+
+    QStringList actionNames() const override {
+        return QStringList(pressAction()) + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override {
+        if (action != pressAction()) {
+            QAccessibleWidget::doAction(action);
+            return;
+        }
+        if (!button()->isEnabled()) return;
+        // Clicked from the event loop, as Qt's own buttons are: the handler may open a modal
+        // box, and the request should have its answer before that.
+        QMetaObject::invokeMethod(button(), &MaterialButton::click, Qt::QueuedConnection);
+    }
+
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    MaterialButton* button() const { return static_cast<MaterialButton*>(widget()); }
+};
+
+QAccessibleInterface* MaterialButtonAccessibleFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("quillon::MaterialButton") && object && object->isWidgetType())
+        return new MaterialButtonAccessible(static_cast<MaterialButton*>(object));
+    return nullptr;
+}
+
+// Installed when the application object is made, before any button exists: an interface
+// asked for earlier would be Qt's generic one, and Qt keeps it for the widget's lifetime.
+void InstallMaterialButtonAccessibleFactory() {
+    QAccessible::installFactory(&MaterialButtonAccessibleFactory);
+}
+Q_COREAPP_STARTUP_FUNCTION(InstallMaterialButtonAccessibleFactory)
 
 }  // namespace
 
@@ -221,6 +272,11 @@ void MaterialButton::setText(const QString& text) {
     if (look_.caption == text) return;
     look_.caption = text;
     invalidateLayers();
+    if (accessibleName().isEmpty()) {
+        // The caption is the button's name to assistive technology.
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void MaterialButton::setRoundBorders(qreal radius) {
@@ -248,6 +304,11 @@ const MaterialLayers& MaterialButton::layers() {
         ++layerBuilds_;
     }
     return layers_;
+}
+
+void MaterialButton::click() {
+    startRipple(MaterialFaceRect(look_, size()).center());
+    emit clicked();
 }
 
 void MaterialButton::startRipple(QPointF at) {

@@ -1,6 +1,7 @@
 // The big "Obtener Fechas" button: a flat material-design face on a soft shadow, a caption
 // with a blurred halo, and a ripple that spreads from every mouse press. The blurred layers
-// are rendered once per size and setting and reused by every frame of the ripple.
+// are rendered once per size and setting and reused by every frame of the ripple. To
+// assistive technology it is a push button with a press action; it never takes the focus.
 #pragma once
 
 #include <QColor>
@@ -67,6 +68,10 @@ public:
     void setRoundBorders(qreal radius);
     const MaterialLook& look() const { return look_; }
     void setLook(const MaterialLook& look);
+
+    // What a left click does, for callers without a mouse (the press action of assistive
+    // technology): the ripple from the middle of the face, then clicked().
+    void click();
 
     // Starts the ripple at a point, restarting one that runs.
     void startRipple(QPointF at);

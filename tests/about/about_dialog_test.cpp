@@ -1,7 +1,9 @@
 // The About dialog as the user meets it: its design, what takes the focus, what can be
-// copied, which clicks open which address (through a fake opener) and how it closes.
+// copied, which clicks open which address (through a fake opener), how it closes, and what
+// assistive technology finds in it.
 #include "ui/about_dialog.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -15,6 +17,8 @@
 #include <QtTest>
 #include <string>
 #include <vector>
+
+#include "ui/about_widgets.h"
 
 using quillon::AboutDialog;
 
@@ -98,6 +102,16 @@ private slots:
     void cerrarAndCloseBoxHideWithoutDestroying();
     void ownerTakesNoInputWhileOpen();
     void everyShowMakesAFreshDialogAndFreesItOnClose();
+
+    void accessibleControls_data();
+    void accessibleControls();
+    void pressActionOpensLikeAClick_data();
+    void pressActionOpensLikeAClick();
+    void webSiteLinkIsNamedByTheAddressShown();
+    void fieldsAreReadOnlyTextToAssistiveTechnology();
+    void focusMarkShowsOnlyWhileAFieldHasTheFocus_data();
+    void focusMarkShowsOnlyWhileAFieldHasTheFocus();
+    void focusMarkFollowsTheFocusInTheDialog();
 
 private:
     void showAndActivate();
@@ -568,6 +582,222 @@ void AboutDialogTest::everyShowMakesAFreshDialogAndFreesItOnClose() {
         QVERIFY2(seen[i].textsAsStored, qPrintable(QString::number(i)));
     }
     QVERIFY(shell_.opened.empty());
+}
+
+void AboutDialogTest::accessibleControls_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<bool>("focusable");
+    QTest::addColumn<bool>("pressable");
+    QTest::newRow("logo") << "Image1"
+                          << "Logotipo de Brastel" << QAccessible::Graphic << false << false;
+    QTest::newRow("brand") << "Label1"
+                           << "Brastel" << QAccessible::StaticText << false << false;
+    QTest::newRow("credits") << "Label2" << credits() << QAccessible::StaticText << false << false;
+    QTest::newRow("web site") << "Label3" << kWebSiteAddress << QAccessible::Link << false << true;
+    QTest::newRow("contact address")
+        << "Edit1"
+        << "Correo de contacto" << QAccessible::EditableText << true << false;
+    QTest::newRow("support address")
+        << "Edit2"
+        << "Correo de soporte" << QAccessible::EditableText << true << false;
+    QTest::newRow("facebook") << "Image2"
+                              << "Facebook" << QAccessible::Link << false << true;
+    QTest::newRow("twitter") << "Image3"
+                             << "Twitter" << QAccessible::Link << false << true;
+    QTest::newRow("donate") << "Image4"
+                            << "Donar" << QAccessible::Link << false << true;
+    QTest::newRow("Cerrar") << "SpeedButton1"
+                            << "Cerrar" << QAccessible::Button << false << true;
+}
+
+void AboutDialogTest::accessibleControls() {
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(bool, focusable);
+    QFETCH(bool, pressable);
+    showAndActivate();
+    QWidget* widget = dialog_->findChild<QWidget*>(control);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(iface && iface->isValid());
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    QCOMPARE(iface->role(), role);
+    const QAccessible::State state = iface->state();
+    QCOMPARE(bool(state.focusable), focusable);
+    QCOMPARE(bool(state.linked), role == QAccessible::Link);
+    QCOMPARE(iface->actionInterface() && iface->actionInterface()->actionNames().contains(
+                                             QAccessibleActionInterface::pressAction()),
+             pressable);
+    QCOMPARE(iface->parent(), QAccessible::queryAccessibleInterface(dialog_));
+}
+
+void AboutDialogTest::pressActionOpensLikeAClick_data() {
+    linksOpenTheirAddressAndTheDialogStays_data();
+}
+
+void AboutDialogTest::pressActionOpensLikeAClick() {
+    // Each link's press action, as a screen reader gives it, opens what a click opens.
+    QFETCH(QString, name);
+    QFETCH(QString, address);
+    QFETCH(bool, shellAccepts);
+    shell_.answer = shellAccepts;
+    showAndActivate();
+    QAccessibleActionInterface* actions =
+        QAccessible::queryAccessibleInterface(control(dialog_, name.toLatin1().constData()))
+            ->actionInterface();
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(shell_.opened.empty());  // from the event loop, after the request has its answer
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    const std::string expected = address.toStdString();
+    QTRY_COMPARE(shell_.opened, (std::vector<std::string>{expected, expected}));
+    QVERIFY(dialog_->isVisible());
+    QCOMPARE(dialog_->result(), 0);
+    // Nothing else opens it, and a disabled link is not followed.
+    actions->doAction(QAccessibleActionInterface::toggleAction());
+    control(dialog_, name.toLatin1().constData())->setEnabled(false);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    QCOMPARE(shell_.opened.size(), std::size_t(2));
+}
+
+void AboutDialogTest::webSiteLinkIsNamedByTheAddressShown() {
+    auto* link = dialog_->findChild<QLabel*>("Label3");
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(link);
+    QCOMPARE(iface->text(QAccessible::Name), QString::fromUtf8(kWebSiteAddress));
+    link->setText(QStringLiteral("https://www.brastel.example/se\u00f1al"));
+    QCOMPARE(iface->text(QAccessible::Name),
+             QStringLiteral("https://www.brastel.example/se\u00f1al"));
+}
+
+void AboutDialogTest::fieldsAreReadOnlyTextToAssistiveTechnology() {
+    showAndActivate();
+    for (const char* name : {"Edit1", "Edit2"}) {
+        QLineEdit* field = edit(dialog_, name);
+        const QString address = field->text();
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(field);
+        const QAccessible::State state = iface->state();
+        QVERIFY2(state.readOnly, name);
+        QVERIFY2(!state.editable, name);
+        QVERIFY2(state.selectableText, name);
+        QCOMPARE(iface->text(QAccessible::Value), address);
+        QVERIFY2(!iface->editableTextInterface(), name);
+        // A value set from outside changes nothing.
+        iface->setText(QAccessible::Value, QStringLiteral("otro@ejemplo.example"));
+        QCOMPARE(field->text(), address);
+
+        // The text can be read and part of it selected, then copied as with the keyboard.
+        QAccessibleTextInterface* text = iface->textInterface();
+        QVERIFY2(text, name);
+        QCOMPARE(text->characterCount(), int(address.size()));
+        QCOMPARE(text->text(0, text->characterCount()), address);
+        int start = -1, end = -1;
+        QCOMPARE(text->textAtOffset(2, QAccessible::WordBoundary, &start, &end),
+                 address.left(address.indexOf(QLatin1Char('@'))));
+        field->setFocus(Qt::OtherFocusReason);
+        text->setSelection(0, 0, 7);
+        QCOMPARE(field->selectedText(), address.left(7));
+        QCOMPARE(text->selectionCount(), 1);
+        text->selection(0, &start, &end);
+        QCOMPARE(QPoint(start, end), QPoint(0, 7));
+        QApplication::clipboard()->clear();
+        QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), address.left(7));
+        text->removeSelection(0);
+        QVERIFY(!field->hasSelectedText());
+        QCOMPARE(text->selectionCount(), 0);
+        text->setCursorPosition(4);
+        QCOMPARE(field->cursorPosition(), 4);
+        QCOMPARE(text->cursorPosition(), 4);
+
+        // Where each character is drawn agrees with where the field puts the cursor for a
+        // point: inside the field, left to right.
+        const QRect onScreen(field->mapToGlobal(QPoint(0, 0)), field->size());
+        int left = -1;
+        for (int i = 0; i < text->characterCount(); ++i) {
+            const QRect r = text->characterRect(i);
+            QVERIFY2(onScreen.contains(r), qPrintable(QStringLiteral("%1 %2").arg(name).arg(i)));
+            QVERIFY(r.left() > left);
+            left = r.left();
+            QCOMPARE(text->offsetAtPoint(QPoint(r.left() + r.width() / 4, r.center().y())), i);
+        }
+        QCOMPARE(text->characterRect(int(address.size())), QRect());
+    }
+}
+
+namespace {
+
+// A field of the dialog's kind beside a plain line edit with the same settings, the look
+// the fields had before they drew a focus mark, and a button to hold the focus elsewhere.
+struct FieldPair {
+    QWidget host;
+    quillon::NoAutoSelectLineEdit* field = new quillon::NoAutoSelectLineEdit(&host);
+    QLineEdit* plain = new QLineEdit(&host);
+    QPushButton* elsewhere = new QPushButton(QStringLiteral("otro"), &host);
+
+    FieldPair() {
+        int y = 10;
+        for (QLineEdit* e : {static_cast<QLineEdit*>(field), plain}) {
+            e->setStyleSheet(QStringLiteral("font-size: 13px;"));
+            e->setFrame(false);
+            e->setReadOnly(true);
+            e->setText(QString::fromUtf8(kContactEmail));
+            e->setCursorPosition(0);
+            e->setGeometry(24, y, 200, 17);
+            y += 30;
+        }
+        elsewhere->setGeometry(24, y, 80, 25);
+        host.resize(250, 110);
+    }
+};
+
+}  // namespace
+
+void AboutDialogTest::focusMarkShowsOnlyWhileAFieldHasTheFocus_data() {
+    QTest::addColumn<Qt::FocusReason>("reason");
+    QTest::newRow("Tab") << Qt::TabFocusReason;
+    QTest::newRow("click") << Qt::MouseFocusReason;
+    QTest::newRow("window opened") << Qt::ActiveWindowFocusReason;
+}
+
+void AboutDialogTest::focusMarkShowsOnlyWhileAFieldHasTheFocus() {
+    QFETCH(Qt::FocusReason, reason);
+    FieldPair pair;
+    pair.host.show();
+    QApplication::setActiveWindow(&pair.host);
+    QVERIFY(QTest::qWaitForWindowActive(&pair.host));
+    pair.elsewhere->setFocus(reason);
+    QTRY_VERIFY(pair.elsewhere->hasFocus());
+    // Unfocused, the field looks as a plain one does.
+    const QImage unfocused = pair.field->grab().toImage();
+    QCOMPARE(unfocused, pair.plain->grab().toImage());
+
+    pair.field->setFocus(reason);
+    QTRY_VERIFY(pair.field->hasFocus());
+    const QImage focused = pair.field->grab().toImage();
+    QCOMPARE(focused.size(), unfocused.size());
+    QVERIFY(focused != unfocused);
+    QVERIFY(!pair.field->hasSelectedText());
+
+    pair.elsewhere->setFocus(reason);
+    QTRY_VERIFY(!pair.field->hasFocus());
+    QCOMPARE(pair.field->grab().toImage(), unfocused);
+}
+
+void AboutDialogTest::focusMarkFollowsTheFocusInTheDialog() {
+    showAndActivate();
+    QLineEdit* edit1 = edit(dialog_, "Edit1");
+    QLineEdit* edit2 = edit(dialog_, "Edit2");
+    QTRY_COMPARE(QApplication::focusWidget(), edit1);
+    const QImage edit1Focused = edit1->grab().toImage();
+    const QImage edit2Unfocused = edit2->grab().toImage();
+    QTest::keyClick(edit1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), edit2);
+    QVERIFY(edit1->grab().toImage() != edit1Focused);
+    QVERIFY(edit2->grab().toImage() != edit2Unfocused);
+    QCOMPARE(edit1->geometry(), QRect(24, 147, 200, 17));
+    QCOMPARE(edit2->geometry(), QRect(24, 175, 200, 17));
 }
 
 QTEST_MAIN(AboutDialogTest)

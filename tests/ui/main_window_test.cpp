@@ -2,6 +2,7 @@
 #include "ui/main_window.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,7 @@
 #include <QtTest>
 
 #include "core/error.h"
+#include "support/accessible_tree.h"
 #include "support/environment_guard.h"
 #include "support/fakes.h"
 #include "ui/about_dialog.h"
@@ -160,6 +162,10 @@ private slots:
     void desktopExportWithoutADesktopShowsTheErrorBox();
     void feedbackButtonHandsThePageOverAndCloseClearsIt();
     void aboutButtonMakesANewDialogOnEachClickAndFreesIt();
+    void accessibleControls_data();
+    void accessibleControls();
+    void pressActionRunsTheButtonsHandler();
+    void accessibleTreesOfBothWindowsNameEveryControl();
 };
 
 void MainWindowTest::controls_data() {
@@ -562,6 +568,127 @@ void MainWindowTest::aboutButtonMakesANewDialogOnEachClickAndFreesIt() {
     }
     QVERIFY(f.form->findChildren<AboutDialog*>().isEmpty());
     QVERIFY(f.opened.empty());
+}
+
+void MainWindowTest::accessibleControls_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<bool>("focusable");
+    QTest::addColumn<bool>("pressable");
+    QTest::newRow("Obtener Fechas") << "BCMaterialDesignButton1"
+                                    << "Obtener Fechas" << QAccessible::Button << false << true;
+    QTest::newRow("result box") << "Memo1"
+                                << "Resultado" << QAccessible::EditableText << true << false;
+    QTest::newRow("export") << "BitBtn5"
+                            << "Exportar Resultado" << QAccessible::Button << true << true;
+    QTest::newRow("envelope") << "BitBtn3"
+                              << "Envianos un comentario." << QAccessible::Button << true << true;
+    QTest::newRow("person") << "BitBtn4"
+                            << "Acerca de" << QAccessible::Button << true << true;
+}
+
+void MainWindowTest::accessibleControls() {
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(bool, focusable);
+    QFETCH(bool, pressable);
+    Fixture f;
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    auto* widget = f.form->findChild<QWidget*>(control);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(iface && iface->isValid());
+    QCOMPARE(iface->object(), widget);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    QCOMPARE(iface->role(), role);
+    const QAccessible::State state = iface->state();
+    QCOMPARE(bool(state.focusable), focusable);
+    QCOMPARE(bool(state.disabled), false);
+    QVERIFY(iface->actionInterface());
+    QCOMPARE(
+        iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()),
+        pressable);
+    if (role == QAccessible::EditableText) {
+        // The result box can be read and selected, not changed.
+        QVERIFY(state.readOnly);
+        QVERIFY(!state.editable);
+    }
+    // The window lists it among its children.
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(f.form.get());
+    QVERIFY(window->indexOfChild(iface) >= 0);
+    QCOMPARE(iface->parent(), window);
+}
+
+void MainWindowTest::pressActionRunsTheButtonsHandler() {
+    // Assistive technology presses "Obtener Fechas" without a mouse: the result box fills as on
+    // a click, and an error goes to the error box as on a click.
+    Fixture f;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(f.button());
+    QAccessibleActionInterface* actions = iface->actionInterface();
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    // Not inside the request: the answer goes back first, then the handler runs.
+    QVERIFY(f.form->resultLines().Empty());
+    QTRY_COMPARE(f.form->resultLines().Text(), kSixLines);
+    QVERIFY(f.button()->rippleRunning());
+    QVERIFY(f.box->texts.isEmpty());
+
+    f.source->answer = InstallDateAnswer::Of(InstallDateAnswer::Kind::WrongType);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(f.box->texts.size(), 1);
+    QVERIFY(f.box->texts.first().startsWith(QStringLiteral("Invalid registry data type")));
+    QCOMPARE(f.form->resultLines().Text(), kSixLines);
+}
+
+void MainWindowTest::accessibleTreesOfBothWindowsNameEveryControl() {
+    // Both trees as a screen reader meets them, printed for reading; every control of either
+    // window carries a name.
+    auto everyControlNamed = [](QWidget* window) {
+        QAccessibleInterface* top = QAccessible::queryAccessibleInterface(window);
+        QStringList unnamed;
+        for (int i = 0; i < top->childCount(); ++i)
+            if (top->child(i)->text(QAccessible::Name).isEmpty())
+                unnamed << top->child(i)->object()->objectName();
+        return unnamed;
+    };
+    Fixture f;
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    const QString mainTree = test::AccessibleTree(f.form.get());
+    qInfo().noquote() << "The main window:\n" + mainTree;
+    QCOMPARE(everyControlNamed(f.form.get()), QStringList());
+    QCOMPARE(QAccessible::queryAccessibleInterface(f.form.get())->childCount(), 5);
+
+    // The About dialog, opened by pressing the person button as assistive technology does.
+    QString aboutTree;
+    QStringList aboutUnnamed = {QStringLiteral("(not opened)")};
+    int aboutChildren = 0;
+    bool aboutReady = false;
+    QTimer watcher;
+    connect(&watcher, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<AboutDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) return;
+        watcher.stop();
+        // As the user meets it: active, the first address field focused.
+        aboutReady = QTest::qWaitForWindowActive(dialog) && QTest::qWaitFor([dialog] {
+                         return dialog->focusWidget() && dialog->focusWidget()->hasFocus();
+                     });
+        aboutTree = test::AccessibleTree(dialog);
+        aboutUnnamed = everyControlNamed(dialog);
+        aboutChildren = QAccessible::queryAccessibleInterface(dialog)->childCount();
+        dialog->close();
+    });
+    watcher.start(20);
+    QAccessible::queryAccessibleInterface(f.child<QPushButton>("BitBtn4"))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(!aboutTree.isEmpty());
+    QVERIFY(aboutReady);
+    qInfo().noquote() << "The About dialog:\n" + aboutTree;
+    QCOMPARE(aboutUnnamed, QStringList());
+    QCOMPARE(aboutChildren, 10);
+    QTRY_COMPARE(f.form->aboutDialog(), nullptr);
 }
 
 int main(int argc, char* argv[]) {

@@ -1,7 +1,8 @@
-// The material-design button on its own: which presses ripple and which click, and the
-// still layers it draws from its settings.
+// The material-design button on its own: which presses ripple and which click, the still
+// layers it draws from its settings, and what assistive technology sees of it.
 #include "ui/material_button.h"
 
+#include <QAccessible>
 #include <QVariantAnimation>
 #include <QtTest>
 
@@ -20,6 +21,9 @@ private slots:
     void layersBuiltOncePerSizeAndSetting();
     void layers();
     void blurSpreadsAndKeepsTheWeight();
+    void assistiveTechnologySeesAPushButton();
+    void pressAction_data();
+    void pressAction();
 };
 
 void MaterialButtonTest::presses_data() {
@@ -196,6 +200,52 @@ void MaterialButtonTest::blurSpreadsAndKeepsTheWeight() {
     QVERIFY(qAbs(sum - 4 * 255) < 4 * 255 / 4);
     QVERIFY(reached > 25);
     QCOMPARE(int(alpha.scanLine(0)[0]), 0);
+}
+
+void MaterialButtonTest::assistiveTechnologySeesAPushButton() {
+    MaterialButton b;
+    b.resize(362, 51);
+    b.setText(QStringLiteral("Obtener Fechas"));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&b);
+    QVERIFY(iface && iface->isValid());
+    QCOMPARE(iface->role(), QAccessible::Button);
+    // Named by its caption, unless it is given a name of its own.
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Obtener Fechas"));
+    b.setText(QStringLiteral("Otra"));
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Otra"));
+    b.setAccessibleName(QStringLiteral("Nombre propio"));
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Nombre propio"));
+    // It never takes the focus, so it offers no focus action and is not focusable.
+    QCOMPARE(b.focusPolicy(), Qt::NoFocus);
+    QVERIFY(!iface->state().focusable);
+    QCOMPARE(iface->actionInterface()->actionNames(),
+             QStringList(QAccessibleActionInterface::pressAction()));
+}
+
+void MaterialButtonTest::pressAction_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("clicks");
+    const QString press = QAccessibleActionInterface::pressAction();
+    QTest::newRow("press") << press << true << 1;
+    QTest::newRow("press, disabled") << press << false << 0;
+    QTest::newRow("another action") << QAccessibleActionInterface::toggleAction() << true << 0;
+}
+
+void MaterialButtonTest::pressAction() {
+    QFETCH(QString, action);
+    QFETCH(bool, enabled);
+    QFETCH(int, clicks);
+    MaterialButton b;
+    b.resize(362, 51);
+    b.setEnabled(enabled);
+    QSignalSpy clicked(&b, &MaterialButton::clicked);
+    QAccessible::queryAccessibleInterface(&b)->actionInterface()->doAction(action);
+    QCOMPARE(clicked.count(), 0);  // clicked from the event loop, after the request returns
+    QCoreApplication::processEvents();
+    QCOMPARE(clicked.count(), clicks);
+    // A press shows as a click does, with the ripple.
+    QCOMPARE(b.rippleRunning(), clicks > 0);
 }
 
 QTEST_MAIN(MaterialButtonTest)
