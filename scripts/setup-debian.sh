@@ -66,5 +66,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 if [ "$profile" = test ]; then
+    # Qt for Windows, once per machine: 32-bit (the program's first target) and 64-bit.
     "$(dirname "$0")/build-qt-windows.sh" i686
+    "$(dirname "$0")/build-qt-windows.sh" x86_64
 fi
