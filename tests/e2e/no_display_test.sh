@@ -7,7 +7,10 @@ set -euo pipefail
 
 exe=$1
 ulimit -c 0
-for display in unset ":97"; do
+# A display number that no server of this machine has.
+free=5000
+while [ -e "/tmp/.X11-unix/X$free" ] || [ -e "/tmp/.X$free-lock" ]; do free=$((free + 1)); done
+for display in unset ":$free"; do
     status=0
     if [ "$display" = unset ]; then
         env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$exe" >"$E2E_TMP/out" 2>"$E2E_TMP/err" || status=$?
