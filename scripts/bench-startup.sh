@@ -7,7 +7,7 @@
 set -euo pipefail
 
 build=${1:-build/bench}
-runs=${2:-60}
+runs=${2:-100}
 bench=$build/bench/startup
 targets=(startup_bench yardstick_probe bare_window_probe quillon_probe)
 

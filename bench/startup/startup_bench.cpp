@@ -5,7 +5,7 @@
 // one-letter labels (which pays for setting up the fonts, as any window showing text does);
 // prints the medians, the headline against the yardstick with its targets. The Qt platform
 // (offscreen, xcb) is the one the environment selects.
-//   startup_bench PROGRAM_PROBE YARDSTICK_PROBE BARE_WINDOW [RUNS]
+//   startup_bench PROGRAM_PROBE YARDSTICK_PROBE BARE_WINDOW [RUNS]     RUNS: 100 unless given
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -112,7 +112,8 @@ int main(int argc, char* argv[]) {
                      argv[0]);
         return 2;
     }
-    const int runs = argc > 4 ? std::max(1, std::atoi(argv[4])) : 60;
+    // Whole sets of four rounds, so that the orders below stay balanced.
+    const int runs = (std::max(1, argc > 4 ? std::atoi(argv[4]) : 100) + 3) / 4 * 4;
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     try {
         // One start of each to warm the file cache; the program's also gives its window's
@@ -138,13 +139,15 @@ int main(int argc, char* argv[]) {
         Measure(bare.command);
         Measure(labels.command);
 
-        // Each round starts all four, the order turned by one every round so that no window
-        // always follows the same one; the program and its yardstick take turns going first.
-        Series* order[] = {&program, &yardstick, &bare, &labels};
+        // Each round starts all four in one of the orders of a balanced Latin square: over
+        // four rounds every window starts once in every place and follows every other window
+        // exactly once, so that no window gains from what ran just before it.
+        Series* windows[] = {&program, &yardstick, &bare, &labels};
+        constexpr int kOrders[4][4] = {{0, 1, 3, 2}, {1, 2, 0, 3}, {2, 3, 1, 0}, {3, 0, 2, 1}};
         std::vector<double> roundRatios;
         for (int i = 0; i < runs; ++i) {
-            for (int k = 0; k < 4; ++k) {
-                Series& series = *order[(i + k) % 4];
+            for (const int w : kOrders[i % 4]) {
+                Series& series = *windows[w];
                 series.Add(Measure(series.command));
             }
             roundRatios.push_back(program.ms.back() / yardstick.ms.back());
