@@ -160,11 +160,15 @@ int main(int argc, char* argv[]) {
                     runs);
         std::printf(
             "  quillon against the yardstick (its form, widgets, fonts and pictures alone):\n");
+        // The target is judged on the median of the rounds' own ratios: the program and its
+        // yardstick start within a fraction of a second of each other in every round, so
+        // the load that other work puts on the machine cancels out. (Two copies of the
+        // yardstick came to 0.993-1.019 by the ratio of the medians, 0.993-1.000 by this.)
+        const double ratio = Median(roundRatios);
         std::printf(
-            "    start-up to first frame: quillon %.2f ms, yardstick %.2f ms, ratio %.3f "
-            "(round by round %.3f) (target <= %.2f) %s\n",
-            pMs, yMs, pMs / yMs, Median(roundRatios), kStartupTarget,
-            Verdict(pMs / yMs <= kStartupTarget));
+            "    start-up to first frame: quillon %.2f ms, yardstick %.2f ms; ratio %.3f round "
+            "by round, %.3f of the medians (target <= %.2f) %s\n",
+            pMs, yMs, ratio, pMs / yMs, kStartupTarget, Verdict(ratio <= kStartupTarget));
         std::printf(
             "    peak memory (max RSS):   quillon %.2f MiB, yardstick %.2f MiB, "
             "difference %+.2f MiB (target <= %+.1f) %s\n",
