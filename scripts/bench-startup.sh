@@ -1,25 +1,30 @@
 #!/usr/bin/env bash
-# Program-level figures: start-up to the first painted frame and peak memory against a bare
-# Qt window (offscreen and under Xvfb -noreset), and the click on "Obtener Fechas" to the
-# filled result box.
+# Program-level figures: start-up to the first painted frame and peak memory against the
+# yardstick window (the main window's form with none of the program's work) and, as secondary
+# lines, a bare and a labelled Qt window, offscreen and under Xvfb -noreset; the click on
+# "Obtener Fechas" to the filled result box; and the result box grabbed with each file of its
+# face.
 #   bench-startup.sh [BUILD_DIR [RUNS]]     BUILD_DIR configured with -DQUILLON_BENCH=ON
 set -euo pipefail
 
 build=${1:-build/bench}
-runs=${2:-40}
+runs=${2:-100}
 bench=$build/bench/startup
-targets=(startup_bench bare_window_probe quillon_probe)
+targets=(startup_bench yardstick_probe bare_window_probe quillon_probe)
 
 if [ ! -f "$build/CMakeCache.txt" ] || ! grep -q '^QUILLON_BENCH:BOOL=ON' "$build/CMakeCache.txt"; then
     echo "bench-startup.sh: configure $build with -DQUILLON_BENCH=ON first" >&2
     exit 2
 fi
-# The click bench needs the main window's library.
-[ -d "$bench/CMakeFiles/click_bench.dir" ] && targets+=(click_bench)
+# The click bench and the face comparison need the main window's library.
+[ -d "$bench/CMakeFiles/click_bench.dir" ] && targets+=(click_bench memo_faces)
 cmake --build "$build" --target "${targets[@]}" >/dev/null
 
 click_bench() {
     if [ -x "$bench/click_bench" ]; then "$bench/click_bench"; else echo "(no click bench: the main window is not built)"; fi
+}
+memo_faces() {
+    if [ -x "$bench/memo_faces" ]; then "$bench/memo_faces"; fi
 }
 
 scratch=$(mktemp -d)
@@ -36,8 +41,10 @@ chmod 700 "$scratch/runtime"
 export HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/runtime
 
 echo "== offscreen"
-QT_QPA_PLATFORM=offscreen "$bench/startup_bench" "$bench/quillon_probe" "$bench/bare_window_probe" "$runs"
+QT_QPA_PLATFORM=offscreen "$bench/startup_bench" "$bench/quillon_probe" "$bench/yardstick_probe" \
+    "$bench/bare_window_probe" "$runs"
 QT_QPA_PLATFORM=offscreen click_bench
+QT_QPA_PLATFORM=offscreen memo_faces
 
 echo "== Xvfb -noreset"
 display=
@@ -52,5 +59,7 @@ for _ in $(seq 100); do
     sleep 0.05
 done
 DISPLAY=$display xdpyinfo >/dev/null 2>&1 || { cat "$scratch/xvfb.log"; exit 1; }
-DISPLAY=$display QT_QPA_PLATFORM=xcb "$bench/startup_bench" "$bench/quillon_probe" "$bench/bare_window_probe" "$runs"
+DISPLAY=$display QT_QPA_PLATFORM=xcb "$bench/startup_bench" "$bench/quillon_probe" "$bench/yardstick_probe" \
+    "$bench/bare_window_probe" "$runs"
 DISPLAY=$display QT_QPA_PLATFORM=xcb click_bench
+DISPLAY=$display QT_QPA_PLATFORM=xcb memo_faces

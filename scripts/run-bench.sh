@@ -5,5 +5,5 @@ set -euo pipefail
 build=${1:?usage: run-bench.sh BUILD_DIR}
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 "$build/bench/quillon_bench"
-# Start-up, peak memory and click figures of the whole program against a bare window.
+# Start-up, peak memory and click figures of the whole program against its yardstick.
 "$(dirname "$0")/bench-startup.sh" "$build"

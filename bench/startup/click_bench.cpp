@@ -72,7 +72,7 @@ int main(int argc, char* argv[]) {
         return MedianUs(times);
     };
     const double mouseUs = measure([&] { QTest::mouseClick(button, Qt::LeftButton); });
-    const double handlerUs = measure([&] { form.BCMaterialDesignButton1Click(button); });
+    const double handlerUs = measure([&] { form.fillResult(); });
 
     std::printf("click on \"Obtener Fechas\" to filled result box, median of %d (platform %s)\n",
                 clicks, qPrintable(QGuiApplication::platformName()));
