@@ -7,3 +7,5 @@ export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 "$build/bench/quillon_bench"
 # Start-up, peak memory and click figures of the whole program against its yardstick.
 "$(dirname "$0")/bench-startup.sh" "$build"
+# The Windows program's start-up under Wine against a bare window built the same way.
+"$(dirname "$0")/bench-wine.py" "$build"

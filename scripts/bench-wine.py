@@ -1,0 +1,110 @@
+#!/usr/bin/env python3
+"""quillon.exe's time to a visible window under Wine, against a bare Qt window built the same
+way (the same static Qt for 32-bit Windows, the same compilers): medians of alternating
+starts with a warm wineserver, on a private X server and a private Windows 10 prefix.
+
+    bench-wine.py BENCH_BUILD_DIR [ROUNDS]
+
+BENCH_BUILD_DIR is the Linux bench build (it has bench/wine/wait_window); the Windows side is
+built into BENCH_BUILD_DIR/windows from the same sources.
+"""
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+
+def run(*args, **kwargs):
+    return subprocess.run(args, check=True, **kwargs)
+
+
+def build_windows_side(build):
+    prefix = subprocess.run([os.path.join(ROOT, "scripts/build-qt-windows.sh"), "--print-prefix", "i686"],
+                            check=True, capture_output=True, text=True).stdout.strip()
+    out = os.path.join(build, "windows")
+    run("cmake", "-S", ROOT, "-B", out, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release", "-DBUILD_TESTING=OFF",
+        "-DCMAKE_TOOLCHAIN_FILE=" + os.path.join(ROOT, "cmake/mingw-w64-program-i686.cmake"),
+        "-DQUILLON_QT_PREFIX=" + prefix, "-DQUILLON_WINDOWS_PROBES=ON", stdout=subprocess.DEVNULL)
+    run("cmake", "--build", out, "--target", "quillon", "bare_window", stdout=subprocess.DEVNULL)
+    return os.path.join(out, "quillon.exe"), os.path.join(out, "bare_window.exe")
+
+
+def start_display(env):
+    read, write = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-noreset", "-nolisten", "tcp",
+                             "-screen", "0", "1024x768x24"], pass_fds=(write,), stderr=subprocess.DEVNULL)
+    os.close(write)
+    number = os.read(read, 32).decode().strip()
+    os.close(read)
+    env["DISPLAY"] = ":" + number
+    return xvfb
+
+
+def time_to_window(wait_window, command, name, env):
+    watcher = subprocess.Popen([wait_window, name, "60000"], stdout=subprocess.PIPE, text=True, env=env)
+    assert watcher.stdout.readline().strip() == "ready"
+    started = time.monotonic_ns()
+    program = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    shown = watcher.stdout.readline().strip()
+    watcher.wait()
+    program.kill()
+    program.wait()
+    if not shown:
+        raise RuntimeError("no window named %r appeared" % name)
+    return (int(shown) - started) / 1e6
+
+
+def main():
+    if len(sys.argv) not in (2, 3):
+        sys.exit(__doc__)
+    build = os.path.abspath(sys.argv[1])
+    rounds = int(sys.argv[2]) if len(sys.argv) == 3 else 20
+    wait_window = os.path.join(build, "bench/wine/wait_window")
+    quillon, bare = build_windows_side(build)
+
+    home = tempfile.mkdtemp(prefix="quillon-bench-wine-")
+    env = dict(os.environ, HOME=home, WINEPREFIX=os.path.join(home, ".wine"), WINEARCH="win64",
+               WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=")
+    xvfb = start_display(env)
+    try:
+        run("wine", "wineboot", "--init", env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        run("wineserver", "-w", env=env)
+        run("wine", "winecfg", "-v", "win10", env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # A warm wineserver that stays for the whole run, and one start of each to warm the files.
+        subprocess.run(["wineserver", "-k"], env=env)
+        subprocess.run(["wineserver", "-w"], env=env)
+        run("wineserver", "-p", env=env)
+        bare_command = ["wine", bare, "395", "307", "10", "labels"]
+        programs = [("quillon.exe", ["wine", quillon], "Quillon 1.0"),
+                    ("bare window", bare_command, "bare")]
+        for _, command, name in programs:
+            time_to_window(wait_window, command, name, env)
+        times = {label: [] for label, _, _ in programs}
+        ratios = []
+        for i in range(rounds):
+            order = programs if i % 2 == 0 else list(reversed(programs))
+            seen = {}
+            for label, command, name in order:
+                seen[label] = time_to_window(wait_window, command, name, env)
+                times[label].append(seen[label])
+            ratios.append(seen["quillon.exe"] / seen["bare window"])
+        q = statistics.median(times["quillon.exe"])
+        b = statistics.median(times["bare window"])
+        print("== Wine (%s), 32-bit, warm wineserver, medians of %d alternating starts" %
+              (subprocess.run(["wine", "--version"], capture_output=True, text=True).stdout.strip(), rounds))
+        print("  time to a visible window: quillon.exe %.0f ms, bare window (10 one-letter labels) %.0f ms" % (q, b))
+        print("  ratio %.3f round by round, %.3f of the medians" % (statistics.median(ratios), q / b))
+    finally:
+        subprocess.run(["wineserver", "-k"], env=env)
+        xvfb.kill()
+        xvfb.wait()
+        shutil.rmtree(home, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
