@@ -135,8 +135,8 @@ wine_setup() {
     # No Mono installer; mshtml stays, so .html files keep their association with winebrowser.
     export WINEDLLOVERRIDES=mscoree=
     # Wine hands WINEQT_* to Windows programs as QT_*. FreeType draws Wine's Tahoma without
-    # the broken strokes of its embedded bitmaps.
-    export WINEQT_QPA_PLATFORM=windows:fontengine=freetype
+    # the broken strokes of its embedded bitmaps (QUILLON_WINE_QPA=windows compares with GDI).
+    export WINEQT_QPA_PLATFORM=${QUILLON_WINE_QPA:-windows:fontengine=freetype}
     export LANG=C.UTF-8
     unset LC_ALL LC_MESSAGES LC_CTYPE LC_TIME LANGUAGE
 
