@@ -21,7 +21,7 @@ test_packages=(
     xvfb xauth xdotool xclip x11-utils imagemagick libx11-dev
     chromium openssl
     g++-mingw-w64-i686 mingw-w64-tools wine wine32 wine64
-    desktop-file-utils appstream dpkg-dev file
+    desktop-file-utils appstream dpkg-dev file locales
     # Qt for Windows and quillon.exe (build-qt-windows.sh), its installer
     g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
@@ -66,6 +66,24 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 if [ "$profile" = test ]; then
+    # The tests read month names in Spanish, Finnish and German, and Wine takes the Windows
+    # user locale from the C library's locale: each must exist.
+    missing_locales=()
+    for l in es_ES.UTF-8 fi_FI.UTF-8 de_DE.UTF-8; do
+        locale -a 2>/dev/null | grep -qix "${l%.UTF-8}.utf8" || missing_locales+=("$l")
+    done
+    if [ ${#missing_locales[@]} -gt 0 ]; then
+        echo "Generating locales: ${missing_locales[*]}"
+        for l in "${missing_locales[@]}"; do
+            if grep -q "^# *$l UTF-8" /etc/locale.gen; then
+                as_root sed -i "s/^# *\($l UTF-8\)/\1/" /etc/locale.gen
+            elif ! grep -q "^$l UTF-8" /etc/locale.gen; then
+                echo "$l UTF-8" | as_root tee -a /etc/locale.gen >/dev/null
+            fi
+        done
+        as_root locale-gen
+    fi
+
     # Qt for Windows, once per machine: 32-bit (the program's first target) and 64-bit.
     "$(dirname "$0")/build-qt-windows.sh" i686
     "$(dirname "$0")/build-qt-windows.sh" x86_64

@@ -1,0 +1,397 @@
+# Shared pieces of the Windows end-to-end tests: quillon.exe under Wine on a private X server,
+# in a private Windows 10 prefix with a private HOME, driven with xdotool as a user would.
+# Source it from the test script; it cleans up whatever it started when the script exits
+# (QUILLON_WINE_E2E_KEEP=1 keeps the folder with the prefix and the program's output).
+# Needs what scripts/setup-debian.sh test installs: wine, Xvfb, xdotool, xclip, x11-utils,
+# imagemagick, python3, mingw-w64 for i686, and the es_ES and fi_FI locales.
+#
+#   wine_setup EXE            the private HOME, PATH, X server and Wine prefix; copies EXE in
+#   set_install_date TYPE DATA   InstallDate in the 64-bit registry view ("" removes it)
+#   start_app [VAR=VALUE...]  starts the program in its working folder, its pid in APP_PID
+#   main_window               waits for "Quillon 1.0", its id in MAIN_WID
+#   control_rect NAME         x y width height of control NAME, from the .ui files
+#   click_control WID NAME [BTN]   clicks the middle of that control in window WID
+#   read_memo                 the result box's text, through select-all and copy
+#   wait_error_box            waits for the error box, its id in ERROR_WID
+#   error_box_text            what Ctrl+C copies of it
+#   close_main                closes the main window as Alt+F4 does, waits for the exit
+#   wait_exit SECONDS         waits for the program to end, sets APP_STATUS
+#   fail MESSAGE              ends the scenario with failure
+#
+# Without a window manager Wine waits about 2 s for an answer that never comes each time it
+# hides a window; the waits below poll instead of sleeping for that long.
+
+set -euo pipefail
+
+WINE_E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+QUILLON_SOURCE_DIR=${QUILLON_SOURCE_DIR:-$(cd "$WINE_E2E_DIR/../.." && pwd)}
+
+E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/quillon-wine-e2e.XXXXXX")
+E2E_PIDS=()
+APP_PID=
+
+# The login name: letters outside ASCII go through the user name, the profile folder and every
+# report file name.
+LOGIN=${QUILLON_WINE_LOGIN:-usuaria.ñandú}
+# A time zone with daylight saving, and an install moment in its summer time.
+export TZ=Europe/Madrid
+INSTALL_COUNT=1567689941    # 2019-09-05 13:25:41 UTC, 15:25:41 in Madrid (UTC+2 then)
+
+e2e_cleanup() {
+    local pid
+    if [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ]; then
+        wineserver -k 2>/dev/null || true
+    fi
+    for pid in "${E2E_PIDS[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    for pid in "${E2E_PIDS[@]}"; do
+        wait "$pid" 2>/dev/null || true
+    done
+    if [ -n "${QUILLON_WINE_E2E_KEEP:-}" ]; then
+        echo "kept $E2E_TMP"
+    else
+        rm -rf "$E2E_TMP"
+    fi
+}
+trap e2e_cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+note() {
+    echo "  $*"
+}
+
+# Waits up to $1 tenths of a second for the command after it to succeed.
+wait_for() {
+    local tries=$1
+    shift
+    while ! "$@" >/dev/null 2>&1; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || return 1
+        sleep 0.1
+    done
+}
+
+# Paths on the Linux side of the prefix.
+drive_c() { echo "$WINEPREFIX/drive_c"; }
+profile_dir() { echo "$(drive_c)/users/$LOGIN"; }
+REPORT_NAME="${LOGIN}_REPORTE FECHA WINDOWS.txt"
+
+start_xvfb() {
+    local fdfile=$E2E_TMP/display
+    Xvfb -displayfd 9 -noreset -nolisten tcp -screen 0 1024x768x24 9>"$fdfile" 2>"$E2E_TMP/xvfb.log" &
+    E2E_PIDS+=($!)
+    wait_for 100 test -s "$fdfile" || fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
+    export DISPLAY=:$(head -n1 "$fdfile")
+    wait_for 50 xdpyinfo || fail "display $DISPLAY does not answer"
+}
+
+wine_reg() {
+    wine reg "$@" >/dev/null || fail "wine reg $* failed"
+}
+
+make_prefix() {
+    note "making the Windows 10 prefix"
+    export WINEARCH=win64
+    wine wineboot --init >"$E2E_TMP/wineboot.log" 2>&1 || fail "wineboot failed: $(cat "$E2E_TMP/wineboot.log")"
+    wineserver -w
+    [ -d "$(profile_dir)" ] || fail "the prefix has no profile folder for $LOGIN"
+    wine winecfg -v win10 >/dev/null 2>&1 || fail "winecfg -v win10 failed"
+
+    # Wine's own Tahoma, as a Windows user has it.
+    local fonts='HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts' view
+    cp /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf "$(drive_c)/windows/Fonts/" ||
+        fail "Wine's Tahoma is missing (package fonts-wine)"
+    for view in 32 64; do
+        wine_reg add "$fonts" /v "Tahoma (TrueType)" /t REG_SZ /d tahoma.ttf /f /reg:$view
+        wine_reg add "$fonts" /v "Tahoma Bold (TrueType)" /t REG_SZ /d tahomabd.ttf /f /reg:$view
+    done
+
+    # Windows keeps the user's temporary files in AppData\Local\Temp; Wine's prefix puts them
+    # in a "Temp" folder right inside the profile, which is where the program's own scratch
+    # folder "temp" goes. Laid out as on Windows, so the two do not meet.
+    wine_reg add 'HKCU\Environment' /v TEMP /t REG_EXPAND_SZ /d '%USERPROFILE%\AppData\Local\Temp' /f
+    wine_reg add 'HKCU\Environment' /v TMP /t REG_EXPAND_SZ /d '%USERPROFILE%\AppData\Local\Temp' /f
+    wineserver -w
+    mkdir -p "$(profile_dir)/AppData/Local/Temp"
+    rm -rf "$(profile_dir)/Temp"
+}
+
+# A private HOME (wineboot links the prefix's Desktop and Documents to HOME's), a stand-in
+# xdg-open first on PATH that records what Wine's browser bridge hands it, the X server, the
+# prefix, and the program copied into a folder of its own (JUNTO APP writes beside it).
+wine_setup() {
+    local exe=$1
+    [ -f "$exe" ] || fail "no program at $exe"
+    export HOME=$E2E_TMP/home
+    mkdir -p "$HOME" "$E2E_TMP/bin"
+    export USER=$LOGIN LOGNAME=$LOGIN
+    export WINEPREFIX=$HOME/.wine
+    export WINEDEBUG=-all
+    # No Mono installer; mshtml stays, so .html files keep their association with winebrowser.
+    export WINEDLLOVERRIDES=mscoree=
+    # Wine hands WINEQT_* to Windows programs as QT_*. FreeType draws Wine's Tahoma without
+    # the broken strokes of its embedded bitmaps (QUILLON_WINE_QPA=windows compares with GDI).
+    export WINEQT_QPA_PLATFORM=${QUILLON_WINE_QPA:-windows:fontengine=freetype}
+    export LANG=C.UTF-8
+    unset LC_ALL LC_MESSAGES LC_CTYPE LC_TIME LANGUAGE
+
+    OPENED_LOG=$E2E_TMP/opened.log
+    : >"$OPENED_LOG"
+    cat >"$E2E_TMP/bin/xdg-open" <<EOF
+#!/bin/sh
+printf '%s\n' "\$*" >>"$OPENED_LOG"
+EOF
+    chmod +x "$E2E_TMP/bin/xdg-open"
+    export PATH=$E2E_TMP/bin:$PATH
+
+    start_xvfb
+    make_prefix
+
+    APP_DIR="$(drive_c)/Quillon Portable"
+    WORK_DIR="$(drive_c)/trabajo"
+    mkdir -p "$APP_DIR" "$WORK_DIR"
+    cp "$exe" "$APP_DIR/quillon.exe"
+    set_install_date REG_DWORD "$INSTALL_COUNT"
+
+    # The window-texts probe, for the controls of Windows' own dialogs.
+    PROBE=$E2E_TMP/window_texts.exe
+    i686-w64-mingw32-gcc -municode -O2 -Wall -Wextra -static -o "$PROBE" "$WINE_E2E_DIR/window_texts.c" ||
+        fail "could not build the window-texts probe"
+
+    restart_wineserver
+}
+
+# One wineserver that stays for the whole run: each start then costs about a second.
+restart_wineserver() {
+    wineserver -k 2>/dev/null || true
+    wineserver -w 2>/dev/null || true
+    wineserver -p || fail "wineserver -p failed"
+}
+
+INSTALL_KEY='HKLM\SOFTWARE\Microsoft\Windows NT\CurrentVersion'
+
+# The program reads the 64-bit view; Debian's `wine reg` is the 32-bit reg.exe, so /reg:64.
+# TYPE is a reg.exe type (REG_DWORD, REG_SZ, ...), or hex(N) for type code N with DATA its
+# bytes as a .reg file writes them (hex(4) with 01,02: a REG_DWORD of two bytes).
+set_install_date() {
+    local type=$1 data=${2-}
+    case "$type" in
+        "")
+            wine reg delete "$INSTALL_KEY" /v InstallDate /f /reg:64 >/dev/null 2>&1 || true ;;
+        hex*)
+            printf 'Windows Registry Editor Version 5.00\r\n\r\n[%s]\r\n"InstallDate"=%s:%s\r\n' \
+                "${INSTALL_KEY/HKLM/HKEY_LOCAL_MACHINE}" "$type" "$data" >"$E2E_TMP/install-date.reg"
+            wine_reg import "$E2E_TMP/install-date.reg" /reg:64 ;;
+        *)
+            wine_reg add "$INSTALL_KEY" /v InstallDate /t "$type" /d "$data" /f /reg:64 ;;
+    esac
+}
+
+# Control NAME's place and size (x y width height) in its form's client coordinates, from the
+# stored form designs (every control of both windows sits directly on its form).
+control_rect() {
+    python3 - "$1" "$QUILLON_SOURCE_DIR/src" <<'EOF'
+import glob, sys, xml.etree.ElementTree as ET
+name, src = sys.argv[1], sys.argv[2]
+for path in sorted(glob.glob(src + "/**/*.ui", recursive=True)):
+    for widget in ET.parse(path).iter("widget"):
+        if widget.get("name") == name:
+            rect = widget.find("./property[@name='geometry']/rect")
+            print(*(int(rect.find(k).text) for k in ("x", "y", "width", "height")))
+            sys.exit(0)
+sys.exit("no control named %s in the .ui files under %s" % (name, src))
+EOF
+}
+
+# The middle of control NAME, as "x y".
+control_centre() {
+    local rect x y w h
+    rect=$(control_rect "$1") || return 1
+    read -r x y w h <<<"$rect"
+    echo $((x + w / 2)) $((y + h / 2))
+}
+
+# Sets WIN_X WIN_Y WIN_W WIN_H: the X window of a Wine window is its client area.
+window_geometry() {
+    local info
+    info=$(xwininfo -id "$1") || return 1
+    WIN_X=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+    WIN_Y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+    WIN_W=$(awk '/Width:/ {print $2}' <<<"$info")
+    WIN_H=$(awk '/Height:/ {print $2}' <<<"$info")
+}
+
+click_at() {
+    window_geometry "$1"
+    xdotool mousemove $((WIN_X + $2)) $((WIN_Y + $3))
+    sleep 0.05
+    xdotool click "${4:-1}"
+    sleep 0.2
+}
+
+press_at() {
+    window_geometry "$1"
+    xdotool mousemove $((WIN_X + $2)) $((WIN_Y + $3))
+    sleep 0.05
+    xdotool mousedown "$4"
+    sleep 0.1
+    xdotool mouseup "$4"
+    sleep 0.2
+}
+
+click_control() {
+    local centre
+    centre=$(control_centre "$2") || fail "$centre"
+    # shellcheck disable=SC2086
+    click_at "$1" $centre "${3:-1}"
+}
+
+# Visible windows with exactly this title, menus (override-redirect pop-ups) left out.
+windows_titled() {
+    local wid
+    for wid in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+        xwininfo -id "$wid" 2>/dev/null | grep -q 'Override Redirect State: no' && echo "$wid"
+    done
+    return 0
+}
+
+# Waits up to $2 seconds (default 20) for a window titled $1 and prints its id.
+wait_window() {
+    local title=$1 seconds=${2:-20} wid
+    local deadline=$((SECONDS + seconds))
+    while [ $SECONDS -le $deadline ]; do
+        wid=$(windows_titled "$title" | head -n1)
+        if [ -n "$wid" ]; then
+            echo "$wid"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+wait_window_gone() {
+    local wid=$1 seconds=${2:-10}
+    local deadline=$((SECONDS + seconds))
+    while [ $SECONDS -le $deadline ]; do
+        xwininfo -id "$wid" 2>/dev/null | grep -q 'Map State: IsViewable' || return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+start_app() {
+    [ -z "$(windows_titled 'Quillon 1\.0')" ] || fail "a main window from before is still open"
+    (cd "$WORK_DIR" && exec env "$@" wine "$APP_DIR/quillon.exe") >"$E2E_TMP/app.out" 2>&1 &
+    APP_PID=$!
+    echo "$APP_PID" >"$E2E_TMP/app.pid"
+}
+
+app_output() {
+    tail -n 20 "$E2E_TMP/app.out" 2>/dev/null || true
+}
+
+main_window() {
+    MAIN_WID=$(wait_window 'Quillon 1\.0' 60) || fail "no window titled Quillon 1.0; program said: $(app_output)"
+}
+
+# Sets APP_STATUS to the exit code once the program has ended; fails after $1 seconds.
+wait_exit() {
+    local seconds=${1:-10}
+    local deadline=$((SECONDS + seconds))
+    while kill -0 "$APP_PID" 2>/dev/null; do
+        [ $SECONDS -le $deadline ] || fail "the program is still running after $seconds s"
+        sleep 0.1
+    done
+    APP_STATUS=0
+    wait "$APP_PID" || APP_STATUS=$?
+    rm -f "$E2E_TMP/app.pid"
+}
+
+# Alt+F4 on the main window: Windows turns it into the close command, as the close box does.
+close_main() {
+    xdotool windowfocus --sync "$MAIN_WID" 2>/dev/null || true
+    xdotool key alt+F4
+    wait_exit 15
+    [ "$APP_STATUS" = 0 ] || fail "exit code $APP_STATUS after the window was closed: $(app_output)"
+}
+
+# Puts MARKER on the clipboard, so that a copy that did not happen cannot pass for one.
+CLIP_MARKER='(clipboard untouched)'
+mark_clipboard() {
+    # xclip stays behind to serve the text: with its output open it would hold up $(...).
+    printf '%s' "$CLIP_MARKER" | xclip -selection clipboard -i >/dev/null 2>&1
+}
+
+clipboard() {
+    xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null || true
+}
+
+# Waits up to $1 tenths of a second for the clipboard to change from the marker; prints it,
+# or nothing when it did not change.
+await_clipboard() {
+    local tries=$1 text
+    while :; do
+        text=$(clipboard)
+        if [ "$text" != "$CLIP_MARKER" ] && [ -n "$text" ]; then
+            printf '%s\n' "$text"
+            return 0
+        fi
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || return 0
+        sleep 0.1
+    done
+}
+
+# The result box's text as the user copies it: click into it, Ctrl+A, Ctrl+C. Wine hands
+# text to X with LF line ends. Empty when nothing was copied (an empty box copies nothing).
+read_memo() {
+    local wait=${1:-30}
+    mark_clipboard
+    click_control "$MAIN_WID" Memo1
+    xdotool windowfocus --sync "$MAIN_WID" 2>/dev/null || true
+    xdotool key ctrl+a ctrl+c
+    await_clipboard "$wait"
+}
+
+# Waits for the error box (caption "quillon"); its id in ERROR_WID.
+wait_error_box() {
+    ERROR_WID=$(wait_window quillon 10) || fail "no error box appeared; program said: $(app_output)"
+}
+
+# What Ctrl+C copies of the error box, as of any Windows message box: caption, text and
+# buttons between dashed lines.
+error_box_text() {
+    mark_clipboard
+    xdotool windowfocus --sync "$ERROR_WID" 2>/dev/null || true
+    xdotool key ctrl+c
+    await_clipboard 30
+}
+
+# Presses KEY in the error box and waits for the box to go.
+answer_error_box() {
+    xdotool windowfocus --sync "$ERROR_WID" 2>/dev/null || true
+    xdotool key "$1"
+}
+
+screenshot() {
+    [ -n "${SHOT_DIR:-}" ] || return 0
+    mkdir -p "$SHOT_DIR"
+    import -window root "$SHOT_DIR/$1"
+    note "screenshot $SHOT_DIR/$1"
+}
+
+# Waits up to $1 tenths of a second for the stand-in to have recorded $2 hand-overs.
+wait_opened() {
+    local tries=$1 count=$2
+    while [ "$(wc -l <"$OPENED_LOG")" -lt "$count" ]; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || return 1
+        sleep 0.1
+    done
+}

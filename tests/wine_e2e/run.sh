@@ -1,0 +1,392 @@
+#!/usr/bin/env bash
+# quillon.exe under Wine as a Windows user meets it: the main window and its fill, the
+# registry's wrong values through the error box, the three exports, the feedback page, the
+# About dialog and the regional settings. Each scenario starts the program afresh in one
+# private Windows 10 prefix; the run ends with a "N passed, N failed" line and fails if any
+# scenario failed.
+#   run.sh QUILLON_EXE [--page FILE] [--screenshots DIR] [SCENARIO...]
+# --page names the feedback page the program embeds (default: the build tree's
+# resources/feedback/comentarios.html beside the executable); --screenshots keeps pictures
+# of the filled window, the error box and the About dialog. SCENARIO names pick scenarios.
+set -euo pipefail
+. "$(dirname "$0")/lib.sh"
+
+usage() {
+    echo "usage: $0 QUILLON_EXE [--page FILE] [--screenshots DIR] [SCENARIO...]" >&2
+    exit 2
+}
+
+[ $# -ge 1 ] || usage
+EXE=$(realpath "$1")
+shift
+PAGE=$(dirname "$EXE")/resources/feedback/comentarios.html
+SHOT_DIR=
+chosen=()
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --page) PAGE=$(realpath "$2"); shift 2 ;;
+        --screenshots) SHOT_DIR=$(realpath -m "$2"); shift 2 ;;
+        -*) usage ;;
+        *) chosen+=("$1"); shift ;;
+    esac
+done
+
+LABEL_INSTALL='Instalación de Windows : '
+LABEL_ELAPSED='Tiempo transcurrido    : '
+ELAPSED_RE='^-?[0-9]+ años, -?[0-9]+ meses, -?[0-9]+ días$'
+# The install moment in Madrid summer time, as the Spanish and the English locales name it.
+DATE_ES='05 septiembre 2019  03:25:41 pm'
+DATE_EN='05 September 2019  03:25:41 pm'
+
+# Checks the copied result box: the six lines, the third being $2.
+expect_result() {
+    local text=$1 date=$2
+    local lines
+    mapfile -t lines <<<"$text"
+    [ "${#lines[@]}" = 6 ] || fail "the result box holds ${#lines[@]} lines, not 6: $text"
+    [ -z "${lines[0]}${lines[3]}" ] || fail "lines 1 and 4 are not empty: $text"
+    [ "${lines[1]}" = "$LABEL_INSTALL" ] || fail "line 2 is '${lines[1]}'"
+    [ "${lines[2]}" = "$date" ] || fail "line 3 is '${lines[2]}', not '$date'"
+    [ "${lines[4]}" = "$LABEL_ELAPSED" ] || fail "line 5 is '${lines[4]}'"
+    [[ "${lines[5]}" =~ $ELAPSED_RE ]] || fail "line 6 is '${lines[5]}'"
+}
+
+# The report's bytes for a copied result box: every line followed by CR LF, no BOM.
+report_bytes_of() {
+    python3 -c 'import sys; sys.stdout.buffer.write(b"".join(l.encode() + b"\r\n" for l in sys.argv[1].split("\n")))' "$1"
+}
+
+# Compares file $1 with the report bytes for result text $2.
+expect_report() {
+    local file=$1 text=$2
+    [ -f "$file" ] || fail "no report at $file"
+    report_bytes_of "$text" >"$E2E_TMP/expected-report"
+    cmp -s "$file" "$E2E_TMP/expected-report" ||
+        fail "$file differs from the result box: $(od -c "$file" | head -n 12)"
+}
+
+fill() {
+    click_control "$MAIN_WID" BCMaterialDesignButton1
+}
+
+# --- scenarios -------------------------------------------------------------------------
+
+# The window, its size, a right press that fills nothing and a left click that fills it.
+scenario_main_window() {
+    start_app LANG=es_ES.UTF-8
+    main_window
+    window_geometry "$MAIN_WID"
+    [ "${WIN_W}x$WIN_H" = 395x307 ] || fail "client area ${WIN_W}x${WIN_H}, not 395x307"
+
+    local centre text again
+    centre=$(control_centre BCMaterialDesignButton1)
+    # shellcheck disable=SC2086
+    press_at "$MAIN_WID" $centre 3
+    text=$(read_memo 5)
+    [ -z "$text" ] || fail "a right press filled the result box: $text"
+
+    fill
+    text=$(read_memo)
+    expect_result "$text" "$DATE_ES"
+    # A second click replaces the six lines, it does not add six more; the picture is taken
+    # before the copy selects them, once the button's ripple has faded.
+    fill
+    if [ -n "$SHOT_DIR" ]; then
+        xdotool mousemove 5 5
+        sleep 0.8
+        screenshot main-window-filled.png
+    fi
+    again=$(read_memo)
+    [ "$again" = "$text" ] || fail "the second click left: $again"
+    close_main
+}
+
+# Values the program cannot read, through the real window: a wrong type (a short string, four
+# raw bytes, a big-endian double word) or data that does not fit a double word (a long string,
+# eight bytes, two bytes) gives its exact box, and OK keeps the window and its lines; a value
+# that is gone changes nothing and shows no box.
+scenario_registry() {
+    start_app LANG=es_ES.UTF-8
+    main_window
+    fill
+    local before
+    before=$(read_memo)
+    expect_result "$before" "$DATE_ES"
+
+    local type data message text shot=error-box.png
+    while IFS='|' read -r -u 3 type data message; do
+        set_install_date "$type" "$data"
+        fill
+        wait_error_box
+        text=$(error_box_text)
+        [ -n "$shot" ] && screenshot "$shot" && shot=
+        local expected
+        expected=$(printf -- '%s\n' '---------------------------' quillon '---------------------------' \
+            "$message" '' 'Press OK to ignore and risk data corruption.' 'Press Cancel to kill the program.' \
+            '---------------------------' 'OK   Cancel   ' '---------------------------')
+        [ "$text" = "$expected" ] || fail "$type $data: the box reads:
+$text
+--- instead of:
+$expected"
+        answer_error_box Return
+        wait_window_gone "$ERROR_WID" || fail "the error box stayed after OK"
+        kill -0 "$APP_PID" 2>/dev/null || fail "the program ended after OK"
+        text=$(read_memo)
+        [ "$text" = "$before" ] || fail "after OK on the $type box the result box reads: $text"
+    done 3<<'EOF'
+REG_SZ|7|Invalid registry data type: "InstallDate".
+REG_BINARY|4D3C2B1A|Invalid registry data type: "InstallDate".
+REG_DWORD_BIG_ENDIAN|1567689941|Invalid registry data type: "InstallDate".
+REG_SZ|1567689941|Failed to get data for value "InstallDate".
+REG_QWORD|1567689941|Failed to get data for value "InstallDate".
+hex(4)|01,02|Failed to get data for value "InstallDate".
+EOF
+
+    set_install_date ""
+    fill
+    ! wait_window quillon 2 >/dev/null || fail "an error box appeared for a missing value"
+    text=$(read_memo)
+    [ "$text" = "$before" ] || fail "a missing value changed the result box: $text"
+
+    set_install_date REG_DWORD "$INSTALL_COUNT"
+    close_main
+}
+
+# Cancel ends the program at once with exit code 0, without the window's close handler: the
+# feedback page written before stays.
+scenario_cancel() {
+    start_app LANG=es_ES.UTF-8
+    main_window
+    click_control "$MAIN_WID" BitBtn3
+    wait_opened 100 1 || fail "the feedback page was not handed over"
+    [ -f "$(profile_dir)/temp/comentarios.html" ] || fail "no feedback page was written"
+
+    set_install_date REG_SZ 7
+    fill
+    wait_error_box
+    answer_error_box Escape
+    wait_exit 5
+    set_install_date REG_DWORD "$INSTALL_COUNT"
+    [ "$APP_STATUS" = 0 ] || fail "Cancel ended the program with exit code $APP_STATUS"
+    [ -f "$(profile_dir)/temp/comentarios.html" ] || fail "Cancel ran the close handler: the page is gone"
+    rm -rf "$(profile_dir)/temp"
+    : >"$OPENED_LOG"
+}
+
+# Picks entry $1 (1 to 3) of the export menu, and checks that the menu opens at the lower-left
+# corner of "Exportar Resultado".
+export_entry() {
+    local entry=$1 before after menu
+    before=$(xdotool search --onlyvisible --name '' 2>/dev/null | sort)
+    click_control "$MAIN_WID" BitBtn5
+    for _ in $(seq 50); do
+        after=$(xdotool search --onlyvisible --name '' 2>/dev/null | sort)
+        menu=$(comm -13 <(echo "$before") <(echo "$after") | head -n1)
+        [ -n "$menu" ] && break
+        sleep 0.1
+    done
+    [ -n "$menu" ] || fail "the export menu did not open"
+    local main_x main_y bx by bw bh
+    read -r bx by bw bh <<<"$(control_rect BitBtn5)"
+    window_geometry "$MAIN_WID"
+    main_x=$WIN_X main_y=$WIN_Y
+    window_geometry "$menu"
+    if [ "$WIN_X,$WIN_Y" != "$((main_x + bx)),$((main_y + by + bh))" ]; then
+        fail "the menu opened at $WIN_X,$WIN_Y, not under the button's lower-left corner"
+    fi
+    # Three entries of equal height.
+    xdotool mousemove $((WIN_X + 40)) $((WIN_Y + WIN_H * (2 * entry - 1) / 6))
+    sleep 0.1
+    xdotool click 1
+    wait_window_gone "$menu" 5 || fail "the menu stayed open"
+}
+
+scenario_export() {
+    local beside="$APP_DIR/$REPORT_NAME" desktop="$(profile_dir)/Desktop/$REPORT_NAME"
+    local picked="$WORK_DIR/$REPORT_NAME"
+    rm -f "$beside" "$desktop" "$picked"
+    start_app LANG=es_ES.UTF-8
+    main_window
+
+    # Before any fill the box is empty: an empty file.
+    export_entry 2
+    wait_for 50 test -f "$beside" || fail "JUNTO APP wrote no $beside"
+    [ ! -s "$beside" ] || fail "the report of an empty box is not empty"
+
+    fill
+    local text
+    text=$(read_memo)
+    expect_result "$text" "$DATE_ES"
+
+    export_entry 2
+    wait_for 50 test -s "$beside" || fail "JUNTO APP did not rewrite $beside"
+    expect_report "$beside" "$text"
+
+    export_entry 1
+    wait_for 50 test -f "$desktop" || fail "ESCRITORIO wrote no $desktop"
+    expect_report "$desktop" "$text"
+
+    # The save dialog, in the working folder, where an older file of that name waits.
+    echo "an older file" >"$picked"
+    export_entry 3
+    local dialog controls
+    dialog=$(wait_window 'Respaldo de Archivo en Formato TXT' 10) || fail "no save dialog titled 'Respaldo de Archivo en Formato TXT'"
+    wait_for 50 sh -c "wine '$PROBE' 'Respaldo de Archivo en Formato TXT' | grep -q '^Edit'"
+    controls=$(wine "$PROBE" 'Respaldo de Archivo en Formato TXT' | tr -d '\r')
+    grep -qxF "Edit"$'\t'"$REPORT_NAME" <<<"$controls" || fail "the suggested name is not $REPORT_NAME: $controls"
+    grep -qxF $'ComboBox\tTexto (delimitado por tabulaciones) (*.txt)' <<<"$controls" ||
+        fail "the file type is not 'Texto (delimitado por tabulaciones) (*.txt)': $controls"
+    xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+    xdotool key Return
+    wait_window_gone "$dialog" || fail "the save dialog stayed open (a question about the older file?)"
+    wait_for 50 sh -c "! grep -q 'an older file' '$picked'" || fail "the older file in the working folder was not replaced"
+    expect_report "$picked" "$text"
+
+    close_main
+}
+
+# The envelope writes the page into the profile's temp folder and hands over its file
+# address; closing the window takes both away again.
+scenario_feedback() {
+    [ -f "$PAGE" ] || fail "no feedback page to compare with at $PAGE (give --page)"
+    local folder="$(profile_dir)/temp" page
+    page="$folder/comentarios.html"
+    rm -rf "$folder"
+    : >"$OPENED_LOG"
+    start_app LANG=es_ES.UTF-8
+    main_window
+    click_control "$MAIN_WID" BitBtn3
+    wait_opened 100 1 || fail "nothing was handed over; program said: $(app_output)"
+    cmp -s "$page" "$PAGE" || fail "$page is not the program's page"
+
+    local address path
+    address=$(head -n1 "$OPENED_LOG")
+    [[ "$address" == file://* ]] || fail "the hand-over is not a file address: $address"
+    path=$(python3 -c 'import sys, urllib.parse; print(urllib.parse.unquote(urllib.parse.urlsplit(sys.argv[1]).path))' "$address")
+    [ "$(realpath "$path")" = "$(realpath "$page")" ] || fail "the address $address is not the page $page"
+
+    close_main
+    [ ! -e "$page" ] || fail "the page stayed after the window closed"
+    [ ! -e "$folder" ] || fail "the temp folder stayed after the window closed"
+}
+
+# The About dialog: its size, its four links handed over, pictures without links opening
+# nothing, "Cerrar" giving the main window back.
+scenario_about() {
+    : >"$OPENED_LOG"
+    start_app LANG=es_ES.UTF-8
+    main_window
+    click_control "$MAIN_WID" BitBtn4
+    local about
+    about=$(wait_window Information 10) || fail "no About dialog titled Information"
+    window_geometry "$about"
+    [ "${WIN_W}x$WIN_H" = 522x216 ] || fail "About client area ${WIN_W}x${WIN_H}, not 522x216"
+    local about_x=$WIN_X about_y=$WIN_Y
+    screenshot about-dialog.png
+
+    # The link is as wide as its text: a point near its start.
+    local label3
+    label3=$(control_centre Label3)
+    click_control "$about" Image1
+    click_control "$about" Label1
+    click_at "$about" 146 "${label3#* }"
+    click_control "$about" Image2
+    click_control "$about" Image3
+    click_control "$about" Image4
+    wait_opened 100 4 || fail "not every link was handed over: $(cat "$OPENED_LOG")"
+    # Time for a hand-over too many to arrive.
+    sleep 1
+    local expected
+    expected=$(printf '%s\n' https://www.brastel.example/ https://www.facebook.com/brastel.example \
+        https://twitter.com/brastel.example https://www.brastel.example/donar)
+    [ "$(cat "$OPENED_LOG")" = "$expected" ] || fail "the links handed over: $(cat "$OPENED_LOG")"
+
+    click_control "$about" SpeedButton1
+    wait_window_gone "$about" || fail "Cerrar did not close the About dialog"
+    fill
+    expect_result "$(read_memo)" "$DATE_ES"
+
+    # Each click makes a new dialog, in the same place.
+    click_control "$MAIN_WID" BitBtn4
+    about=$(wait_window Information 10) || fail "the second About click showed no dialog"
+    window_geometry "$about"
+    [ "$WIN_X,$WIN_Y" = "$about_x,$about_y" ] || fail "the second dialog opened at $WIN_X,$WIN_Y"
+    click_control "$about" SpeedButton1
+    wait_window_gone "$about" || fail "Cerrar did not close the second About dialog"
+    close_main
+}
+
+# The month names and the time separator are Windows' own: the user's locale (Wine takes it
+# from LANG) and the overrides in HKCU\Control Panel\International, which Wine reads when a
+# program starts.
+scenario_regional() {
+    local intl='HKCU\Control Panel\International'
+    local lang stime date text
+    while IFS='|' read -r -u 3 lang stime date; do
+        if [ -n "$stime" ]; then
+            # Run under the same LANG: Wine rewrites these values when the locale changes.
+            LANG=$lang wine_reg add "$intl" /v sTime /t REG_SZ /d "$stime" /f
+            LANG=$lang wine_reg add "$intl" /v sTimeFormat /t REG_SZ /d "H${stime}mm${stime}ss" /f
+        fi
+        start_app LANG="$lang"
+        main_window
+        fill
+        text=$(read_memo)
+        expect_result "$text" "$date"
+        close_main
+        if [ -n "$stime" ]; then
+            LANG=$lang wine_reg add "$intl" /v sTime /t REG_SZ /d ":" /f
+            LANG=$lang wine_reg add "$intl" /v sTimeFormat /t REG_SZ /d "H:mm:ss" /f
+        fi
+        note "$lang${stime:+ with sTime \"$stime\"}: $date"
+    done 3<<EOF
+C.UTF-8||$DATE_EN
+es_ES.UTF-8||$DATE_ES
+fi_FI.UTF-8||05 syyskuu 2019  03.25.41 pm
+es_ES.UTF-8|.|05 septiembre 2019  03.25.41 pm
+EOF
+}
+
+# --- runner ----------------------------------------------------------------------------
+
+all=(main_window registry cancel export feedback about regional)
+[ ${#chosen[@]} -gt 0 ] || chosen=("${all[@]}")
+for name in "${chosen[@]}"; do
+    declare -F "scenario_$name" >/dev/null || { echo "no scenario $name; known: ${all[*]}" >&2; exit 2; }
+done
+
+started=$SECONDS
+echo "Setting up Wine (prefix, fonts, program) ..."
+wine_setup "$EXE"
+echo "ready in $((SECONDS - started)) s"
+
+passed=0 failed=0 failures=()
+for name in "${chosen[@]}"; do
+    t=$SECONDS
+    echo "--- $name"
+    set +e
+    (
+        set -e
+        scenario_"$name"
+    )
+    status=$?
+    set -e
+    if [ "$status" = 0 ]; then
+        passed=$((passed + 1))
+        echo "ok: $name ($((SECONDS - t)) s)"
+    else
+        failed=$((failed + 1))
+        failures+=("$name")
+        echo "FAILED: $name ($((SECONDS - t)) s)"
+        # Whatever the scenario left running goes, so the next one starts clean.
+        if [ -f "$E2E_TMP/app.pid" ]; then
+            kill "$(cat "$E2E_TMP/app.pid")" 2>/dev/null || true
+            rm -f "$E2E_TMP/app.pid"
+        fi
+        restart_wineserver
+        set_install_date REG_DWORD "$INSTALL_COUNT"
+    fi
+done
+
+echo "$passed passed, $failed failed${failures[*]:+ (${failures[*]})} in $((SECONDS - started)) s"
+[ "$failed" = 0 ]
