@@ -10,49 +10,24 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
+#include "ui/pressable_accessible.h"
+
 namespace quillon {
 
 namespace {
 
 // A clickable label as assistive technology sees it: a link (the web address, and the
-// pictures that open web pages), named by its accessible name or else by its text, whose
-// press action clicks it.
-class ClickableLabelAccessible : public QAccessibleWidget {
+// pictures that open web pages) whose press action clicks it.
+class ClickableLabelAccessible : public PressableAccessible<ClickableLabel> {
 public:
     explicit ClickableLabelAccessible(ClickableLabel* label)
-        : QAccessibleWidget(label, QAccessible::Link) {}
-
-    QString text(QAccessible::Text t) const override {
-        QString s = QAccessibleWidget::text(t);
-        if (s.isEmpty() && t == QAccessible::Name) s = label()->text();
-        return s;
-    }
+        : PressableAccessible(label, QAccessible::Link) {}
 
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
         s.linked = true;
         return s;
     }
-
-    QStringList actionNames() const override {
-        return QStringList(pressAction()) + QAccessibleWidget::actionNames();
-    }
-
-    void doAction(const QString& action) override {
-        if (action != pressAction()) {
-            QAccessibleWidget::doAction(action);
-            return;
-        }
-        if (!label()->isEnabled()) return;
-        // Clicked from the event loop, so that the request has its answer before the page
-        // is handed to the browser.
-        QMetaObject::invokeMethod(label(), &ClickableLabel::click, Qt::QueuedConnection);
-    }
-
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
-
-private:
-    ClickableLabel* label() const { return static_cast<ClickableLabel*>(widget()); }
 };
 
 // A field as assistive technology sees it: text that is read-only (not editable) while the

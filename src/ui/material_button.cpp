@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/pressable_accessible.h"
+
 namespace quillon {
 
 bool MaterialLook::operator==(const MaterialLook& o) const {
@@ -107,39 +109,12 @@ QFont CaptionFont(const MaterialLook& look, QFont font) {
     return font;
 }
 
-// The button as assistive technology sees it: a push button named by its caption (or its
-// accessible name), whose press action clicks it. Focusable only as the widget is, that is
-// not at all.
-class MaterialButtonAccessible : public QAccessibleWidget {
+// The button as assistive technology sees it: a push button whose press action clicks it.
+// Focusable only as the widget is, that is not at all.
+class MaterialButtonAccessible : public PressableAccessible<MaterialButton> {
 public:
     explicit MaterialButtonAccessible(MaterialButton* button)
-        : QAccessibleWidget(button, QAccessible::Button) {}
-
-    QString text(QAccessible::Text t) const override {
-        QString s = QAccessibleWidget::text(t);
-        if (s.isEmpty() && t == QAccessible::Name) s = button()->text();
-        return s;
-    }
-
-    QStringList actionNames() const override {
-        return QStringList(pressAction()) + QAccessibleWidget::actionNames();
-    }
-
-    void doAction(const QString& action) override {
-        if (action != pressAction()) {
-            QAccessibleWidget::doAction(action);
-            return;
-        }
-        if (!button()->isEnabled()) return;
-        // Clicked from the event loop, as Qt's own buttons are: the handler may open a modal
-        // box, and the request should have its answer before that.
-        QMetaObject::invokeMethod(button(), &MaterialButton::click, Qt::QueuedConnection);
-    }
-
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
-
-private:
-    MaterialButton* button() const { return static_cast<MaterialButton*>(widget()); }
+        : PressableAccessible(button, QAccessible::Button) {}
 };
 
 QAccessibleInterface* MaterialButtonAccessibleFactory(const QString& className, QObject* object) {

@@ -34,33 +34,7 @@ e2e_cleanup() {
     rm -rf "$E2E_TMP"
 }
 trap e2e_cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# Waits up to $1 tenths of a second for the command after it to succeed.
-wait_for() {
-    local tries=$1
-    shift
-    while ! "$@" >/dev/null 2>&1; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
-        sleep 0.1
-    done
-}
-
-start_xvfb() {
-    # -displayfd lets the server pick a free display; -noreset keeps it from resetting (and
-    # slowing down) each time a client leaves.
-    local fdfile=$E2E_TMP/display
-    Xvfb -displayfd 9 -noreset -nolisten tcp -screen 0 1024x768x24 9>"$fdfile" 2>"$E2E_TMP/xvfb.log" &
-    E2E_PIDS+=($!)
-    wait_for 100 test -s "$fdfile" || fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
-    export DISPLAY=:$(head -n1 "$fdfile")
-    wait_for 50 xdpyinfo || fail "display $DISPLAY does not answer"
-}
+. "$(dirname "${BASH_SOURCE[0]}")/../support/x11.sh"
 
 start_app() {
     "$@" >"$E2E_TMP/app.out" 2>"$E2E_TMP/app.err" &

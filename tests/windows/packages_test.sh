@@ -9,27 +9,16 @@ set -euo pipefail
 
 installer=$1
 zip=$2
-tmp=$(mktemp -d)
-pids=()
+E2E_TMP=$(mktemp -d)
+E2E_PIDS=()
 cleanup() {
     wineserver -k 2>/dev/null || true
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$tmp"
+    for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$E2E_TMP"
 }
 trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-wait_for() {
-    local tries=$1
-    shift
-    while ! "$@" >/dev/null 2>&1; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
-        sleep 0.1
-    done
-}
+. "$(dirname "$0")/../support/x11.sh"
+tmp=$E2E_TMP
 
 for tool in wine wineserver Xvfb xdotool xclip python3; do
     command -v "$tool" >/dev/null || fail "$tool is missing: run ./scripts/setup-debian.sh test"
@@ -42,10 +31,7 @@ echo "zip: quillon.exe alone ($(stat -c %s "$zip") bytes)"
 
 # The display first: Wine's desktop process, started by the first Wine program, keeps the
 # DISPLAY it met.
-Xvfb -displayfd 9 -noreset -nolisten tcp -screen 0 1024x768x24 9>"$tmp/display" 2>/dev/null &
-pids+=($!)
-wait_for 100 test -s "$tmp/display" || fail "Xvfb did not start"
-export DISPLAY=:$(head -n1 "$tmp/display")
+start_xvfb
 
 # A private home and prefix; wineboot links the prefix's Desktop and Documents to HOME's.
 export HOME=$tmp/home WINEPREFIX=$tmp/home/.wine WINEARCH=win64 WINEDEBUG=-all
@@ -76,7 +62,7 @@ echo "installed: $installed, Start-menu entry, Programs and Features: Quillon 1.
 wine reg add 'HKLM\SOFTWARE\Microsoft\Windows NT\CurrentVersion' /v InstallDate /t REG_DWORD \
     /d 1567697141 /f /reg:64 >/dev/null
 wine "$installed/quillon.exe" >"$tmp/app.log" 2>&1 &
-pids+=($!)
+E2E_PIDS+=($!)
 wid=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quillon 1\.0$' | head -n1) ||
     fail "the installed program showed no window: $(cat "$tmp/app.log")"
 at() {

@@ -55,40 +55,16 @@ e2e_cleanup() {
     fi
 }
 trap e2e_cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+. "$WINE_E2E_DIR/../support/x11.sh"
 
 note() {
     echo "  $*"
-}
-
-# Waits up to $1 tenths of a second for the command after it to succeed.
-wait_for() {
-    local tries=$1
-    shift
-    while ! "$@" >/dev/null 2>&1; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
-        sleep 0.1
-    done
 }
 
 # Paths on the Linux side of the prefix.
 drive_c() { echo "$WINEPREFIX/drive_c"; }
 profile_dir() { echo "$(drive_c)/users/$LOGIN"; }
 REPORT_NAME="${LOGIN}_REPORTE FECHA WINDOWS.txt"
-
-start_xvfb() {
-    local fdfile=$E2E_TMP/display
-    Xvfb -displayfd 9 -noreset -nolisten tcp -screen 0 1024x768x24 9>"$fdfile" 2>"$E2E_TMP/xvfb.log" &
-    E2E_PIDS+=($!)
-    wait_for 100 test -s "$fdfile" || fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
-    export DISPLAY=:$(head -n1 "$fdfile")
-    wait_for 50 xdpyinfo || fail "display $DISPLAY does not answer"
-}
 
 wine_reg() {
     wine reg "$@" >/dev/null || fail "wine reg $* failed"
