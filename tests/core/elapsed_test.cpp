@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "support/dates.h"
+
 namespace quillon {
 namespace {
 
-SerialDateTime At(int y, int m, int d, int hh = 0, int mm = 0, int ss = 0) {
-    return static_cast<double>(DayCount(y, m, d)) + (hh * 3600 + mm * 60 + ss) / 86400.0;
-}
+using test::At;
 
 struct Case {
     SerialDateTime earlier;

@@ -4,20 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "core/datetime.h"
+#include "support/dates.h"
 
 namespace quillon {
 namespace {
 
-RegionalSettings Spanish(char separator = ':') {
-    return {{"enero", "febrero", "marzo", "abril", "mayo", "junio", "julio", "agosto", "septiembre",
-             "octubre", "noviembre", "diciembre"},
-            separator};
-}
-
-SerialDateTime At(int y, int m, int d, int hh, int mm, int ss, double ms = 0) {
-    return static_cast<double>(DayCount(y, m, d)) +
-           (hh * 3'600'000.0 + mm * 60'000.0 + ss * 1000.0 + ms) / 86'400'000.0;
-}
+using test::At;
+using test::Spanish;
 
 TEST(InstallDateText, Pattern) {
     struct Case {

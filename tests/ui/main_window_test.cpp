@@ -20,6 +20,7 @@
 
 #include "core/error.h"
 #include "support/accessible_tree.h"
+#include "support/dates.h"
 #include "support/environment_guard.h"
 #include "support/fakes.h"
 #include "ui/about_dialog.h"
@@ -43,12 +44,6 @@ struct FakeErrorBox : ErrorBox {
         return Choice::Ok;
     }
 };
-
-RegionalSettings Spanish() {
-    return {{"enero", "febrero", "marzo", "abril", "mayo", "junio", "julio", "agosto", "septiembre",
-             "octubre", "noviembre", "diciembre"},
-            ':'};
-}
 
 // 2019-09-05 15:25:41 UTC.
 constexpr std::uint32_t kInstallCount = 1567697141;
@@ -76,7 +71,7 @@ struct Fixture {
         s.clock = std::make_shared<test::FixedClock>(kNow);
         s.loadRegional = [this] {
             ++regionalLoads;
-            return Spanish();
+            return test::Spanish();
         };
         s.errorBox = box;
         s.open = [this](const std::string& text) {
