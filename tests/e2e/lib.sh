@@ -59,37 +59,6 @@ find_window() {
     return 1
 }
 
-window_geometry() {
-    local info
-    info=$(xwininfo -id "$1")
-    WIN_X=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
-    WIN_Y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
-    WIN_W=$(awk '/Width:/ {print $2}' <<<"$info")
-    WIN_H=$(awk '/Height:/ {print $2}' <<<"$info")
-}
-
-# Moves the pointer to client point X,Y of window WID.
-point_at() {
-    window_geometry "$1"
-    xdotool mousemove $((WIN_X + $2)) $((WIN_Y + $3))
-    sleep 0.05
-}
-
-click_at() {
-    point_at "$1" "$2" "$3"
-    xdotool click "${4:-1}"
-    sleep 0.2
-}
-
-press_at() {
-    local button=${4:-1}
-    point_at "$1" "$2" "$3"
-    xdotool mousedown "$button"
-    sleep 0.1
-    xdotool mouseup "$button"
-    sleep 0.2
-}
-
 read_memo() {
     local wid=$1 x=$2 y=$3
     # Empty the clipboard first, so an unchanged memo cannot pass for a copied one.

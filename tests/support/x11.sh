@@ -3,6 +3,11 @@
 #   fail MESSAGE          prints the message and ends the script with failure
 #   wait_for TENTHS CMD   waits up to TENTHS tenths of a second for CMD to succeed
 #   start_xvfb            starts Xvfb on a free display and exports DISPLAY
+#   window_geometry WID   sets WIN_X WIN_Y WIN_W WIN_H, the window's client area on the screen
+#                         (with no window manager, an X window is its client area)
+#   point_at WID X Y      moves the pointer to client point X,Y
+#   click_at WID X Y [BTN]   clicks button BTN (1 left, 3 right) there
+#   press_at WID X Y [BTN]   presses BTN there, holds it a moment, releases it
 
 fail() {
     echo "FAIL: $*" >&2
@@ -28,4 +33,35 @@ start_xvfb() {
     wait_for 100 test -s "$fdfile" || fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
     export DISPLAY=:$(head -n1 "$fdfile")
     wait_for 50 xdpyinfo || fail "display $DISPLAY does not answer"
+}
+
+window_geometry() {
+    local info
+    info=$(xwininfo -id "$1") || return 1
+    WIN_X=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+    WIN_Y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+    WIN_W=$(awk '/Width:/ {print $2}' <<<"$info")
+    WIN_H=$(awk '/Height:/ {print $2}' <<<"$info")
+}
+
+# Moves the pointer to client point X,Y of window WID.
+point_at() {
+    window_geometry "$1"
+    xdotool mousemove $((WIN_X + $2)) $((WIN_Y + $3))
+    sleep 0.05
+}
+
+click_at() {
+    point_at "$1" "$2" "$3"
+    xdotool click "${4:-1}"
+    sleep 0.2
+}
+
+press_at() {
+    local button=${4:-1}
+    point_at "$1" "$2" "$3"
+    xdotool mousedown "$button"
+    sleep 0.1
+    xdotool mouseup "$button"
+    sleep 0.2
 }

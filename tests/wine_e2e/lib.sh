@@ -192,34 +192,6 @@ control_centre() {
     echo $((x + w / 2)) $((y + h / 2))
 }
 
-# Sets WIN_X WIN_Y WIN_W WIN_H: the X window of a Wine window is its client area.
-window_geometry() {
-    local info
-    info=$(xwininfo -id "$1") || return 1
-    WIN_X=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
-    WIN_Y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
-    WIN_W=$(awk '/Width:/ {print $2}' <<<"$info")
-    WIN_H=$(awk '/Height:/ {print $2}' <<<"$info")
-}
-
-click_at() {
-    window_geometry "$1"
-    xdotool mousemove $((WIN_X + $2)) $((WIN_Y + $3))
-    sleep 0.05
-    xdotool click "${4:-1}"
-    sleep 0.2
-}
-
-press_at() {
-    window_geometry "$1"
-    xdotool mousemove $((WIN_X + $2)) $((WIN_Y + $3))
-    sleep 0.05
-    xdotool mousedown "$4"
-    sleep 0.1
-    xdotool mouseup "$4"
-    sleep 0.2
-}
-
 click_control() {
     local centre
     centre=$(control_centre "$2") || fail "$centre"
