@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The two ways into the project: `make run` builds and starts the program,
 # `make test` builds everything and runs the whole test suite headless.
 # Both first install whatever Debian packages are missing.

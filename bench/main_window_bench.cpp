@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints what the main window costs: one frame of the "Obtener Fechas" ripple, building the
 // button's blurred layers, and constructing the window. Figures only; nothing is asserted.
 #include <QApplication>

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # GoogleTest for a cross build, compiled from Debian's sources (package googletest) with the
 # cross compiler, since the host's libraries cannot be linked into Windows executables.
 # find_package(GTest) then finds these targets under the usual GTest:: names.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # 32-bit Windows executables from Debian's mingw-w64 (g++-mingw-w64-i686). Linked statically,
 # so Wine or a bare Windows runs them without the MinGW runtime DLLs beside them.
 set(CMAKE_SYSTEM_NAME Windows)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # quillon.exe against the static Qt of scripts/build-qt-windows.sh: the compilers of that Qt's
 # own toolchain file (included first by mingw-w64-program-<arch>.cmake), with the Qt prefix
 # (QUILLON_QT_PREFIX) searched as part of the Windows side's root.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Windows builds with Debian's posix-thread mingw-w64 compilers, for the static Qt that
 # scripts/build-qt-windows.sh makes and for the program built against it. Included by
 # mingw-w64-qt-i686.cmake and mingw-w64-qt-x86_64.cmake, which set QUILLON_MINGW_TRIPLET

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # 32-bit Windows with Qt: the toolchain file for scripts/build-qt-windows.sh i686 and
 # for the program built against that Qt (its qt-cmake loads this file again).
 set(QUILLON_MINGW_TRIPLET i686-w64-mingw32)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Program-level figures: start-up to the first painted frame and peak memory against the
 # yardstick window (the main window's form with none of the program's work) and, as secondary
 # lines, a bare and a labelled Qt window, offscreen and under Xvfb -noreset; the click on

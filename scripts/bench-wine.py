@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 """quillon.exe's time to a visible window under Wine, against a bare Qt window built the same
 way (the same static Qt for 32-bit Windows, the same compilers): medians of alternating
 starts with a warm wineserver, on a private X server and a private Windows 10 prefix.

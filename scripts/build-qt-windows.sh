@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the static, minimal Qt for Windows that quillon.exe is linked with, from Debian's own
 # qt6-base source (the version of the Linux Qt, whose moc, rcc and uic serve as host tools),
 # with Debian's posix-thread mingw-w64 compilers.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders every SVG drawing under resources/ to the PNG beside it, at the size the SVG
 # declares. The program embeds the PNGs; run this after changing a drawing.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the benchmarks of a build made with QUILLON_BENCH=ON and prints their figures.
 #   run-bench.sh BUILD_DIR
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building Quillon needs and that are missing.
 #   setup-debian.sh run    what building and starting the program needs
 #   setup-debian.sh test   that, plus everything the test suite uses, and the static Qt for

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a C++ file of the project differs from what clang-format makes of it, naming
 # the files.
 execute_process(COMMAND git ls-files -- "*.h" "*.cpp" "*.h.in"

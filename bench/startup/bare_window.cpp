@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the program's start-up: a bare Qt window of the main window's size
 // with as many plain child widgets as the main window has. With "labels" the children are
 // one-letter labels instead, which shows what setting up the fonts costs on its own.

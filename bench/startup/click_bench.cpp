@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time from a click on "Obtener Fechas" to the filled result box, in process: a mouse
 // click on the button as the user gives it, and the handler called alone. Median of many.
 //   click_bench [CLICKS]

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linked into a start-up bench executable beside its main(): reports when the first frame
 // of the first window has been painted, then ends the process. It hooks in when the
 // application object is built, so main() stays exactly the program's own.

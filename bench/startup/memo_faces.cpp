@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether the result box could draw its text with another file of the same face: where the
 // memo's font resolves to one file of a family that has several (on Debian, URW Bookman's
 // Type 1 file beside its OpenType one, which opens faster), the main window is filled with a

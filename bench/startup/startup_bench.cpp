@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up to the first painted frame and peak memory of the program against its yardstick:
 // the main window's form with the same widgets, fonts and pictures and none of the program's
 // own work. Each is started afresh RUNS times in turn with two secondary windows, a bare Qt

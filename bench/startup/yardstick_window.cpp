@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the program's start-up: the main window's form as main_window.ui builds
 // it (the same geometry and widget classes: the material button, the result box, the three
 // picture buttons and the export menu), with the same window flags, background, fonts and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Waits on the X display for a window of the given name to be mapped, as it becomes visible,
 // and prints the moment (CLOCK_MONOTONIC, nanoseconds). It prints "ready" once it watches, so
 // that the program being timed can be started after that.

@@ -1,3 +1,5 @@
+; SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+; SPDX-License-Identifier: GPL-3.0-or-later
 ; The Windows installer: per user (no elevation), into the user's own programs folder, with a
 ; Start-menu entry, an uninstaller and an entry in Programs and Features. makensis gets
 ; VERSION, PUBLISHER, EXE (the stripped quillon.exe), ICON and OUTFILE on its command line.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds quillon.ico, the executable's main icon, at the sizes Windows asks for (title bar,
 # taskbar, Explorer views) from the 128 x 128 drawing. Run it after the drawing changes.
 #   make-icon.sh [OUTPUT]   writes OUTPUT instead of quillon.ico (the tests compare the two)

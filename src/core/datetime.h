@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dates as the program counts them: a SerialDateTime is a double holding days since
 // 1899-12-30 00:00, the whole part the date and the fraction the time of day.
 // The calendar is the proleptic Gregorian one.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calendar time between two moments as whole years, months and days, in Spanish:
 // "2 años, 10 meses, 25 días". Only the calendar dates of the two moments count.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Errors of the program: an exception that carries the message the user sees in the
 // standard error box. Nothing below the user interface catches one.
 #pragma once

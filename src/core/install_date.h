@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The install date: a source answers what it found where the system keeps the install
 // moment (a count of seconds since 1970 in UTC), and ReadInstallDate turns that answer
 // into a UTC SerialDateTime, no date, or the registry error the user is shown.

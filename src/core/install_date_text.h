@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one pattern in which the result writes the install moment,
 // "dd mmmm yyyy  hh:mm:ss am/pm", with the regional month names and time separator.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Local time. Offsets are in minutes in the Windows convention, UTC = local time + offset
 // (UTC-05:00 is +300, UTC+05:30 is -330).
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows registry's answers for the install-date value, and what they mean. Kept apart
 // from the calls (platform/windows) so that their meaning is checked on every system.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the result box shows after "Obtener Fechas": an empty line, the install label, the
 // install moment in local time, an empty line, the elapsed-time label and the elapsed time.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result box's content as the program keeps it: an ordered list of lines held as one
 // string in which every line is followed by CR LF, which is also what an export writes.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the system's time-separator setting becomes the one ASCII character the result's date
 // pattern puts between hour, minute and second.
 #pragma once

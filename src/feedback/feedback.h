@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The feedback button and the clean-up at close: the embedded contact page is written as
 // comentarios.html into the scratch folder "temp" in the user's profile folder and handed
 // to the default application; closing the main window clears the folder away again.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names of the feedback page that the program and its tests share. The page itself is made
 // from resources/feedback/comentarios.html.in, with its outside values in page_values.h.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Who owns a file. Replacing a file writes a new one, which the process owns; run as root
 // over a user's report that would take the report from the user, so the replacement is
 // given the earlier file's owner and group where the process may set them.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hands a file path or web address to the user's default application for it: the browser
 // for the feedback page and the maker's pages. Callers ignore the result; nothing is shown.
 #pragma once

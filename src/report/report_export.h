@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three destinations of "Exportar Resultado": the desktop, the program's folder and a place
 // chosen in a save dialog. Each takes the result box's whole text and writes it with
 // ReplaceFile; the system values are read afresh at each call, through sources that tests

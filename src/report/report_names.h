@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a report goes: its file name from the login name, and the paths the three export
 // destinations build from a folder and that name. Plain UTF-8 strings and no Qt, so the rules
 // for both systems build and run anywhere.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About dialog: the maker's logo, brand and credits, the maker's web site as a link, two
 // contact addresses to copy, and three pictures that open the maker's pages. Every address it
 // opens goes through the opener it is given (the system's default application in the

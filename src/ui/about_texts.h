@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About dialog's texts that point outside the program, and its credits. The maker's
 // domain uses the reserved .example top-level domain, so no address reaches a real site of
 // the maker by accident.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two small control kinds the About dialog's design promotes its labels and fields to: a
 // label that reports a left click, and a line edit that leaves its text unselected when it
 // gains the focus. To assistive technology the first is a link with a press action, the

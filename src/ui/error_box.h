@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The standard error box. Every event handler of the windows runs through RunGuarded, which
 // catches whatever the handler raised and shows the message with OK and Cancel: OK returns
 // to the window as it was, Cancel (or closing the box) ends the process at once.

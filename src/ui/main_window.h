@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the "Obtener Fechas" button that fills the result box, the export menu,
 // the feedback and About buttons. Its layout comes from main_window.ui; every event enters
 // its handler through the error box's guard. What the handlers reach of the system comes in

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The big "Obtener Fechas" button: a flat material-design face on a soft shadow, a caption
 // with a blurred halo, and a ripple that spreads from every mouse press. The blurred layers
 // are rendered once per size and setting and reused by every frame of the ripple. To

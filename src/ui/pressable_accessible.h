@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How assistive technology sees a widget of ours that a click activates (the material button,
 // the About dialog's links): named by its accessible name or else by its text, with a press
 // action that clicks it. The click runs from the event loop, as Qt's own buttons do it: the

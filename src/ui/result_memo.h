@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result box: a read-only text view over the list of result lines. The lines' text (every
 // line followed by CR LF) is what an export writes; the view shows the same lines.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What main() sets up around the main window: a clear exit where no display can be opened,
 // and the window's orderly close when the system or the session asks the program to end.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/window_placement.h"
 
 #include <QScreen>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About dialog as the user meets it: its design, what takes the focus, what can be
 // copied, which clicks open which address (through a fake opener), how it closes, and what
 // assistive technology finds in it.

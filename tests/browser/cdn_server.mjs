@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stand-in on 127.0.0.1 for the two hosts the feedback page talks to, over HTTPS with a
 // certificate made for the run:
 //   cdn.jsdelivr.net   /npm/NAME@VERSION/...  files of unpacked npm packages

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The outline of an HTML text: one line per tag and text in document order, comments left
 // out, start tags with their attributes sorted by name, texts with entities decoded and ASCII
 // white space collapsed (white space alone is dropped). The page file and the browser's

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The feedback page as the program writes it, in Debian's Chromium as the program hands it
 // over: the envelope button's own code writes it into a home folder whose name has a space
 // and an "ñ", and the browser opens the percent-encoded file URL it gives. The CDN and the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the browser test runs on, put into the build folder:
 #   npm/             puppeteer-core, installed by `npm ci` from the lock file beside this
 #                    script (never a browser: the test drives Debian's /usr/bin/chromium)

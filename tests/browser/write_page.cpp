@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The envelope button's work without the window, for the browser test: writes the feedback
 // page into $HOME/temp through the program's own click and prints the address that the
 // desktop hand-off gives the browser (the file URL, percent-encoded, as xdg-open gets it).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display pattern of the install moment, with the regional names and separator.
 #include "core/install_date_text.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the registry's statuses, type and size mean for the install-date value.
 #include "core/registry_query.h"
 

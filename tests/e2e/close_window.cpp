@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Asks an X window to close the way a window manager's close box does: a WM_DELETE_WINDOW
 // client message. The test server runs no window manager, so the tests send it themselves.
 //   close_window WINDOW_ID

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The export menu as a user uses it: after "Obtener Fechas", "JUNTO APP" writes the report
 # beside the executable and "ESCRITORIO" writes it to the desktop folder of the user's
 # desktop settings, each holding the result box's six lines, every one ended by CR LF.

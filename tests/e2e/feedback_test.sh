@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The envelope button as a user meets it: a click writes the feedback page into the "temp"
 # folder of the home folder and hands its path to the desktop's opener; closing the window
 # removes the page and the folder again.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared pieces of the end-to-end tests: a private X server, the program under test, and
 # the mouse, keyboard and clipboard moves a user makes. Source it from a test script; it
 # cleans up whatever it started when the script exits.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The main window as a user meets it: it opens titled "Quillon 1.0" with a 395 x 307 client
 # area; a right-button press on "Obtener Fechas" leaves the result box empty, a left click
 # fills it with the six result lines, the month named as the user's regional settings name it.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Started where no display can be opened, the program says so in one line naming DISPLAY and
 # WAYLAND_DISPLAY and ends with exit code 1: no abort, no core dump.
 #   no_display_test.sh QUILLON_EXE

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Asked to end from outside, the program closes its window as the user would: the feedback
 # page and its folder go, an open save dialog is cancelled (nothing written, nothing left
 # beside the report), and the exit code is 0.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The feedback click and the clean-up at close, on real folders under a temporary home.
 #include "feedback/feedback.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small reader of the page's HTML, enough to list its tags, texts and comments in document
 // order; the page and Chromium's serialisation of it use nothing beyond double-quoted
 // attributes, comments and the entity &nbsp; (plus the few that serialisers escape).

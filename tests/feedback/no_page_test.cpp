@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A program built without the embedded page: the click says which resource is missing and
 // writes and opens nothing; the clean-up still removes an empty scratch folder.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The embedded page as the program carries it: its bytes, its outline and its safety.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks of what users get: the installed files with their validators, and the Debian
 # package built from the same install rules.
 #   package_test.sh install  BUILD_DIR WORK_DIR APP_ID

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Linux install moment: the order of the places it is looked for, over file times a test
 // states; the real statx lookup on files a test makes; and this machine's own answer checked
 // against the file times that stat(1) reads.

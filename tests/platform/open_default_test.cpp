@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // OpenInDefaultApp on the desktop: a stand-in xdg-open first on PATH records what it is
 // handed, so the test sees the real hand-off without starting a browser.
 #include "platform/open_default.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replaces the file named on the command line with the filled result box, as an export
 // does; for tests that watch the system calls of a replacement from outside.
 #include <cstdio>

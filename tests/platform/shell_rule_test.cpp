@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows shell hand-off against a fake shell that records what it is given and answers
 // with a chosen raw result.
 #include "platform/windows/shell_rule.h"

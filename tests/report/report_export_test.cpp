@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "report/report_export.h"
 
 #include <sys/stat.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The accessible tree of a window as a screen reader meets it, written out one node a line
 // and indented by depth: role, name, value, the states that matter to its user, actions,
 // and the control's objectName to find it by.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moments and regional settings the tests write out by hand: a local or UTC moment from its
 // calendar date and time of day, and Spanish month names.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sets or unsets environment variables for one test and puts every one back as it was,
 // set or not, when the guard goes.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stand-ins for the system values the program reads: an install-date source, a time zone
 // and a clock that answer what a test sets.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh home folder for one test: HOME points into a temporary folder for the test's time
 // and is put back afterwards, so the profile folder the program asks for is a real folder
 // that the test owns.

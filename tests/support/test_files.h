@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Real files for the report tests: a scratch folder, whole-file reads and writes, and the ways
 // to make a folder or a file unwritable that hold for root too (root ignores permission bits,
 // not the immutable attribute or a read-only mount).

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shell pieces the end-to-end tests share, Linux and Wine alike. Source it after setting
 # E2E_TMP (a scratch folder) and E2E_PIDS (an array the caller's clean-up kills).
 #   fail MESSAGE          prints the message and ends the script with failure

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window with fake sources behind it: its design, its wiring, and the error box.
 #include "ui/main_window.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The material-design button on its own: which presses ripple and which click, the still
 // layers it draws from its settings, and what assistive technology sees of it.
 #include "ui/material_button.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The regional settings the program reads at start-up, and Qt's own texts in the language of
 // the locale the environment names. Each case runs this binary again as a child with LC_ALL
 // and LANG set, since the system locale is read once per process.

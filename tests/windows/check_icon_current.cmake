@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when resources/windows/quillon.ico is not what make-icon.sh builds from the drawing
 # today, so a new drawing cannot ship with an old icon.
 execute_process(COMMAND ${SCRIPT} ${OUTPUT} RESULT_VARIABLE rc)

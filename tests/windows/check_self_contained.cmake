@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails unless every executable in EXES is a Windows program of the object FORMAT (pei-i386,
 # 32-bit, unless it says pei-x86-64) that needs only the system's own DLLs: the MinGW
 # runtime (libstdc++, libgcc, winpthread) must be linked in.

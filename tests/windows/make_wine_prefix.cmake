@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes a fresh 64-bit Wine prefix at PREFIX for the Windows tests and waits until Wine has
 # written its registry. Called by ctest with WINEPREFIX, WINEDEBUG and WINEDLLOVERRIDES set.
 if(NOT PREFIX MATCHES "/wine-prefix$")

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a Windows user downloads, tried under Wine as the user would: the zip holds
 # quillon.exe alone; the installer, run silently, puts the program in the user's own
 # programs folder with a Start-menu entry and an entry in Programs and Features (name,

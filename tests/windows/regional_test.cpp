@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The regional values as Windows states them for the thread's locale, read again after the
 // locale changes.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The install-date source against the registry of the system it runs on (under Wine, the
 // test prefix's). Each test writes the keys it needs and removes them again.
 #include <gtest/gtest.h>

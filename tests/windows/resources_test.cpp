@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The resources linked into quillon.exe, linked into this test instead and read back the way
 // Windows reads them: the application manifest and the main icon.
 #include <gtest/gtest.h>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a Windows program under Wine on a private X server, in a prefix of its own that is
 # made on first use with that display (Wine's desktop process keeps the display it met, so a
 # prefix shared with display-less tests would not do). Its exit code is the program's.

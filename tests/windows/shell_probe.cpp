@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Started through the shell by the tests: writes its own path, in UTF-16, to the file that
 // QUILLON_PROBE_RECORD names, so the test sees which file the shell started.
 #include <windows.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The login name, the text conversion at the edge of the Windows calls and the shell's
 // default action, on the system the tests run on.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared pieces of the Windows end-to-end tests: quillon.exe under Wine on a private X server,
 # in a private Windows 10 prefix with a private HOME, driven with xdotool as a user would.
 # Source it from the test script; it cleans up whatever it started when the script exits

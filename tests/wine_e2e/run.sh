@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # quillon.exe under Wine as a Windows user meets it: the main window and its fill, the
 # registry's wrong values through the error box, the three exports, the feedback page, the
 # About dialog and the regional settings. Each scenario starts the program afresh in one

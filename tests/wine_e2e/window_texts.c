@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* Prints the controls of the top-level window whose title is the argument, one per line:
  * class name, a tab, the control's text (WM_GETTEXT, which Windows hands across processes),
  * in UTF-8. For the controls of the common dialogs, which a screenshot shows but the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop hand-off used where there is no Windows shell: the text becomes a URL, which
 // Qt's desktop services give to the desktop's launcher (xdg-open). Split out so that tests
 // can stand in for the launcher.

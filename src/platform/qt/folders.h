@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Standard folders of the current user and of the program. A folder the system cannot name
 // comes back empty, and callers refuse to go on rather than write at the root of a drive or
 // in whatever the working folder happens to be.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts (the save dialog's "Look in", "File name", "Save", the context menus) in the
 // user's language, from Qt's translation of qtbase for the system locale.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a file of the program's: the bytes go to a temporary file beside the target, which
 // then takes the target's place in one step, so a failed write leaves any earlier file as it
 // was and no half-written file behind. The data reaches the disk (QSaveFile syncs the file)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Requests to end the program that come from outside its windows: on Linux the signals
 // SIGTERM, SIGINT and SIGHUP. The handler only writes a byte to a socket pair, which a
 // QSocketNotifier turns into received() on the event loop, so whatever runs when a signal

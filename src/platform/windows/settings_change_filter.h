@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows announces a change of the regional settings with WM_SETTINGCHANGE "intl", which Qt
 // does not turn into a locale-change event; this filter passes it on.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a file path or web address is handed to the Windows shell: the quoting it gets and
 // how the shell's answer is read. Free of Qt and of system calls, so the rule is built and
 // tested on every platform and in the Windows cross build.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The install moment on Windows: the double word "InstallDate" that Windows writes under
 // HKLM\SOFTWARE\Microsoft\Windows NT\CurrentVersion, read from the 64-bit view of the
 // registry also by a 32-bit build. The calls' statuses go to ClassifyRegistryQuery.

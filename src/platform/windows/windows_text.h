@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text between the program (UTF-8) and the wide-character Windows calls (UTF-16).
 #pragma once
 

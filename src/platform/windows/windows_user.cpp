@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include <windows.h>
 // after windows.h, which it builds on
 #include <lmcons.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Inside the Windows program's own process: a WM_SETTINGCHANGE "intl" broadcast makes the
 // main window read the regional settings again. Windows (and Wine) give a running process
 // the user's new settings through its thread locale, so the probe switches that locale to
