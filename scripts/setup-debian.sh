@@ -4,9 +4,9 @@
 # Installs the Debian packages that building Quillon needs and that are missing.
 #   setup-debian.sh run    what building and starting the program needs
 #   setup-debian.sh test   that, plus everything the test suite uses, and the static Qt for
-#                          32-bit Windows that quillon.exe is built with (built once per
-#                          machine into ~/.cache/quillon by build-qt-windows.sh: about 5
-#                          minutes on 15 cores the first time, 25 on 2)
+#                          Windows, 32- and 64-bit, that quillon.exe is built with (built
+#                          once per machine into ~/.cache/quillon by build-qt-windows.sh:
+#                          about 5 minutes each on 15 cores the first time, 25 on 2)
 # Only missing packages are installed and a built Qt is found again, so a second call costs a
 # few dpkg queries.
 set -euo pipefail
@@ -23,7 +23,7 @@ test_packages=(
     xvfb xauth xdotool xclip x11-utils imagemagick libx11-dev
     chromium openssl
     g++-mingw-w64-i686 mingw-w64-tools wine wine32 wine64
-    desktop-file-utils appstream dpkg-dev file locales
+    desktop-file-utils appstream dpkg-dev file locales tzdata
     # Qt for Windows and quillon.exe (build-qt-windows.sh), its installer
     g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix

@@ -21,10 +21,12 @@
 #include <QtTest>
 
 #include "core/error.h"
+#include "platform/qt/system_time.h"
 #include "support/accessible_tree.h"
 #include "support/dates.h"
 #include "support/environment_guard.h"
 #include "support/fakes.h"
+#include "support/time_zones.h"
 #include "ui/about_dialog.h"
 #include "ui/material_button.h"
 #include "ui/result_memo.h"
@@ -65,15 +67,20 @@ struct Fixture {
         (folder.path() + QStringLiteral("/Escritorio")).toStdString();
     std::unique_ptr<MainWindow> form;
 
-    Fixture() {
+    // What the regional settings load gives at start-up; a test may change it for a reload.
+    RegionalSettings regional = test::Spanish();
+
+    explicit Fixture(
+        std::shared_ptr<const UtcOffsetSource> offsets = std::make_shared<test::FixedOffset>(0),
+        SerialDateTime now = kNow) {
         source->answer = InstallDateAnswer::OfCount(kInstallCount);
         MainWindowServices s;
         s.installDate = source;
-        s.offsets = std::make_shared<test::FixedOffset>(0);
-        s.clock = std::make_shared<test::FixedClock>(kNow);
+        s.offsets = std::move(offsets);
+        s.clock = std::make_shared<test::FixedClock>(now);
         s.loadRegional = [this] {
             ++regionalLoads;
-            return test::Spanish();
+            return regional;
         };
         s.errorBox = box;
         s.open = [this](const std::string& text) {
@@ -96,6 +103,13 @@ struct Fixture {
     MaterialButton* button() const { return child<MaterialButton>("BCMaterialDesignButton1"); }
     ResultMemo* memo() const { return child<ResultMemo>("Memo1"); }
     void clickButton() const { QTest::mouseClick(button(), Qt::LeftButton, {}, QPoint(100, 20)); }
+    // A line of the result box: the install moment is the third, the elapsed time the sixth.
+    QString resultLine(int index) const {
+        const QStringList lines =
+            QString::fromStdString(form->resultLines().Text()).split(QStringLiteral("\r\n"));
+        return index < lines.size() ? lines[index] : QString();
+    }
+    QString dateLine() const { return resultLine(2); }
 };
 
 // What the error box's guard does on Cancel, run in a child process: the real box comes up
@@ -146,6 +160,8 @@ private slots:
     void noAccelerators();
     void exportMenuOpensUnderTheButton();
     void clickFillsSixLines();
+    void installMomentInTheOffsetOfItsDay_data();
+    void installMomentInTheOffsetOfItsDay();
     void rightPressOnlyRipples();
     void resultBoxUnchanged_data();
     void resultBoxUnchanged();
@@ -344,6 +360,26 @@ void MainWindowTest::clickFillsSixLines() {
     QCOMPARE(f.box->texts.size(), 0);
 }
 
+void MainWindowTest::installMomentInTheOffsetOfItsDay_data() {
+    QTest::addColumn<int>("row");
+    const std::vector<test::ZoneMoment>& moments = test::ZoneMoments();
+    for (std::size_t i = 0; i < moments.size(); ++i)
+        QTest::newRow(test::RowName(moments[i]).c_str()) << static_cast<int>(i);
+}
+
+void MainWindowTest::installMomentInTheOffsetOfItsDay() {
+    // The system's own time zone behind the window: the install moment is shown with the
+    // offset of its day, whatever today's is, and the elapsed time counts from that local day.
+    QFETCH(int, row);
+    const test::ZoneMoment& m = test::ZoneMoments()[static_cast<std::size_t>(row)];
+    const test::TimeZoneGuard zone(m.zone);
+    Fixture f(std::make_shared<SystemUtcOffset>(), test::kSeenOn);
+    f.source->answer = InstallDateAnswer::OfCount(m.installCount);
+    f.clickButton();
+    QCOMPARE(f.dateLine(), QString::fromUtf8(m.dateLine));
+    QCOMPARE(f.resultLine(5), QString::fromUtf8(m.elapsedLine));
+}
+
 void MainWindowTest::rightPressOnlyRipples() {
     Fixture f;
     QTest::mouseClick(f.button(), Qt::RightButton, {}, QPoint(100, 20));
@@ -422,10 +458,16 @@ void MainWindowTest::captionIsTheExecutableName() {
 void MainWindowTest::regionalSettingsReloadOnLocaleChange() {
     Fixture f;
     QCOMPARE(f.regionalLoads, 1);
-    QCOMPARE(f.form->regionalSettings().longMonthNames[0], std::string("enero"));
+    f.clickButton();
+    QCOMPARE(f.dateLine(), QStringLiteral("05 septiembre 2019  03:25:41 pm"));
+    // The user switches to Finnish settings: the next click shows their month and separator.
+    f.regional.longMonthNames[8] = "syyskuu";
+    f.regional.timeSeparator = '.';
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(f.form.get(), &change);
     QCOMPARE(f.regionalLoads, 2);
+    f.clickButton();
+    QCOMPARE(f.dateLine(), QStringLiteral("05 syyskuu 2019  03.25.41 pm"));
 }
 
 void MainWindowTest::errorBoxShowsALongPathWholeAndCopiesItAsGiven() {
