@@ -37,7 +37,8 @@ CalendarDate CivilFromDays(std::int64_t z) {
     return {static_cast<int>(y + (m <= 2)), static_cast<int>(m), static_cast<int>(d)};
 }
 
-constexpr std::int64_t kEpochDayCount = 25569;
+// DaysFromCivil counts from 1970-01-01, the day count's origin is 1899-12-30.
+constexpr auto kUnixEpochDay = static_cast<std::int64_t>(kUnixEpochDateTime);
 
 }  // namespace
 
@@ -59,11 +60,11 @@ int DaysInMonth(int year, int month) {
 
 std::int64_t DayCount(int year, int month, int day) {
     return DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) +
-           kEpochDayCount;
+           kUnixEpochDay;
 }
 
 CalendarDate DateOfDayCount(std::int64_t dayCount) {
-    return CivilFromDays(dayCount - kEpochDayCount);
+    return CivilFromDays(dayCount - kUnixEpochDay);
 }
 
 CalendarDate DecodeDate(SerialDateTime t) {

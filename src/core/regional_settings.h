@@ -13,7 +13,7 @@ namespace quillon {
 // Month names are UTF-8, January first.
 struct RegionalSettings {
     std::array<std::string, 12> longMonthNames;
-    char timeSeparator = ':';
+    char timeSeparator;
 
     // "January" to "December" and ":", for whatever the system cannot supply.
     static RegionalSettings Fallback();

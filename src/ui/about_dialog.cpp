@@ -67,7 +67,7 @@ void AboutDialog::openDonation() { opener_(about::kDonationAddress); }
 
 void ShowAboutDialog(QWidget* owner, Opener opener, QPointer<AboutDialog>& newest) {
     auto* dialog = new AboutDialog(owner, std::move(opener));
-    // exec() deletes the dialog once it has closed.
+    // With this attribute exec() deletes the dialog once it has closed, and newest goes null.
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     newest = dialog;
     dialog->exec();

@@ -18,15 +18,6 @@
 
 namespace quillon {
 
-bool MaterialLook::operator==(const MaterialLook& o) const {
-    return caption == o.caption && roundBorders == o.roundBorders && normalColor == o.normalColor &&
-           normalColorEffect == o.normalColorEffect && shadow == o.shadow &&
-           shadowColor == o.shadowColor && shadowSize == o.shadowSize && textColor == o.textColor &&
-           textSize == o.textSize && textFont == o.textFont && textShadow == o.textShadow &&
-           textShadowColor == o.textShadowColor && textShadowSize == o.textShadowSize &&
-           textShadowOffsetX == o.textShadowOffsetX && textShadowOffsetY == o.textShadowOffsetY;
-}
-
 namespace {
 
 // One box pass along each row, zero outside the image.
@@ -106,8 +97,7 @@ QImage BlankImage(QSize px, qreal dpr) {
 }
 
 QFont CaptionFont(const MaterialLook& look, QFont font) {
-    if (!look.textFont.isEmpty() && look.textFont != QLatin1String("default"))
-        font.setFamily(look.textFont);
+    if (!look.textFont.isEmpty()) font.setFamily(look.textFont);
     font.setPixelSize(look.textSize);
     return font;
 }
@@ -202,9 +192,8 @@ MaterialLayers RenderMaterialLayers(const MaterialLook& look, const QFont& font,
     layers.above.fill(Qt::transparent);
     if (look.textShadow) {
         // The halo is blurred in a small image round the caption only.
-        const QRectF shadowText = face.translated(look.textShadowOffsetX, look.textShadowOffsetY);
         const QRectF bounds =
-            QFontMetricsF(captionFont).boundingRect(shadowText, Qt::AlignCenter, look.caption);
+            QFontMetricsF(captionFont).boundingRect(face, Qt::AlignCenter, look.caption);
         const int pad = 2 * look.textShadowSize + 2;
         const QRect haloRect = bounds.toAlignedRect().adjusted(-pad, -pad, pad, pad);
         QImage text((QSizeF(haloRect.size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
@@ -214,7 +203,7 @@ MaterialLayers RenderMaterialLayers(const MaterialLook& look, const QFont& font,
             QPainter p(&text);
             p.setFont(captionFont);
             p.setPen(Qt::black);
-            p.drawText(shadowText.translated(-haloRect.topLeft()), Qt::AlignCenter, look.caption);
+            p.drawText(face.translated(-haloRect.topLeft()), Qt::AlignCenter, look.caption);
         }
         QImage alpha = text.convertToFormat(QImage::Format_Alpha8);
         BlurAlpha(alpha, qRound(look.textShadowSize * dpr));
@@ -260,12 +249,6 @@ void MaterialButton::setText(const QString& text) {
 void MaterialButton::setRoundBorders(qreal radius) {
     if (look_.roundBorders == radius) return;
     look_.roundBorders = radius;
-    invalidateLayers();
-}
-
-void MaterialButton::setLook(const MaterialLook& look) {
-    if (look_ == look) return;
-    look_ = look;
     invalidateLayers();
 }
 

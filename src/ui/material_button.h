@@ -30,10 +30,6 @@ struct MaterialLook {
     bool textShadow = true;
     QColor textShadowColor = Qt::black;
     int textShadowSize = 2;
-    int textShadowOffsetX = 0;
-    int textShadowOffsetY = 0;
-
-    bool operator==(const MaterialLook& o) const;
 };
 
 // The still parts of the button: below the ripple the shadow and the face, above it the
@@ -69,7 +65,6 @@ public:
     qreal roundBorders() const { return look_.roundBorders; }
     void setRoundBorders(qreal radius);
     const MaterialLook& look() const { return look_; }
-    void setLook(const MaterialLook& look);
 
     // What a left click does, for callers without a mouse (the press action of assistive
     // technology): the ripple from the middle of the face, then clicked().

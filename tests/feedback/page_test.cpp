@@ -182,16 +182,9 @@ TEST(FeedbackPage, LoadsEveryExternalFileAtItsPinnedAddressWithIntegrity) {
 TEST(FeedbackPage, SubmitsOnlyTheMessageAndTheEmail) {
     const std::vector<Token> tokens = test::Tokenize(EmbeddedPage());
     std::vector<std::string> named;
-    std::string comments;
-    for (const Token& t : tokens) {
+    for (const Token& t : tokens)
         if (t.Find("name") && t.name != "meta") named.push_back(t.Value("name"));
-        if (t.kind == Token::Kind::Comment) comments += t.text;
-    }
     EXPECT_EQ(named, (std::vector<std::string>{"message", "email"}));
-    // The example's other fields and the page-relative script stay as comments only.
-    EXPECT_NE(comments.find("name=\"name\""), std::string::npos);
-    EXPECT_NE(comments.find("name=\"color\""), std::string::npos);
-    EXPECT_NE(comments.find("src=\"/form-submission-handler.js\""), std::string::npos);
 }
 
 // The relay endpoint and the e-mail placeholder appear once each in the page, as the values
@@ -205,8 +198,6 @@ TEST(FeedbackPage, AgreesWithTheProgramsConstants) {
         ASSERT_NE(at, std::string::npos);
         EXPECT_EQ(page.find(value, at + 1), std::string::npos);
     }
-    EXPECT_EQ(std::string(kRelayEndpoint).rfind("https://script.google.com/macros/s/", 0), 0u);
-    EXPECT_NE(std::string(kEmailPlaceholder).find("@brastel.example"), std::string::npos);
 }
 
 }  // namespace

@@ -31,8 +31,8 @@ constexpr std::int64_t k2015 = 1'420'070'400;
 constexpr std::int64_t k2020 = 1'577'836'800;
 constexpr std::int64_t k2022 = 1'640'995'200;
 
-FileTimes Born(std::int64_t birth, std::int64_t change) { return {birth, change}; }
-FileTimes NoBirth(std::int64_t change) { return {std::nullopt, change}; }
+FileTimes Born(std::int64_t birth, std::int64_t modification) { return {birth, modification}; }
+FileTimes NoBirth(std::int64_t modification) { return {std::nullopt, modification}; }
 
 struct OrderCase {
     const char* name;
@@ -86,12 +86,12 @@ const OrderCase kOrderCases[] = {
       {"/etc/machine-id", NoBirth(k2020)}},
      Kind::Count,
      k2015,
-     Origin::InstallerRecordChange},
+     Origin::InstallerRecordModification},
     {"InstallerBornAtTheEpochGivesItsModification",
      {{"/var/log/installer", Born(0, k2015)}, {"/etc/machine-id", NoBirth(k2020)}},
      Kind::Count,
      k2015,
-     Origin::InstallerRecordChange},
+     Origin::InstallerRecordModification},
     {"SecondInstallerRecordWhenTheFirstIsMissing",
      {{"/var/log/anaconda", Born(k2015, k2022)}, {"/etc/machine-id", NoBirth(k2020)}},
      Kind::Count,
@@ -101,12 +101,12 @@ const OrderCase kOrderCases[] = {
      {{"/var/log/installer", NoBirth(k2010)}, {"/var/log/anaconda", Born(k2015, k2015)}},
      Kind::Count,
      k2010,
-     Origin::InstallerRecordChange},
+     Origin::InstallerRecordModification},
     {"UnusableInstallerRecordGoesOnToTheNext",
      {{"/var/log/installer", Born(0, 0)}, {"/var/log/anaconda", NoBirth(k2015)}},
      Kind::Count,
      k2015,
-     Origin::InstallerRecordChange},
+     Origin::InstallerRecordModification},
     {"MachineIdIsTheLastResort",
      {{"/", NoBirth(k2010)}, {"/etc/machine-id", Born(k2010, k2020)}},
      Kind::Count,
@@ -149,7 +149,7 @@ TEST(StatxFileTimes, ReadsTheModificationTimeAndNothingForAMissingFile) {
     const std::string path = FileChangedAt(folder, "machine-id", k2020);
     const auto times = StatxFileTimes(path);
     ASSERT_TRUE(times.has_value());
-    EXPECT_EQ(times->change, k2020);
+    EXPECT_EQ(times->modification, k2020);
     EXPECT_FALSE(StatxFileTimes(folder / "missing").has_value());
 }
 
@@ -176,7 +176,7 @@ std::optional<FileTimes> StatCommandTimes(const std::string& path) {
     std::istringstream fields(buffer);
     std::string birth;
     FileTimes times;
-    fields >> birth >> times.change;
+    fields >> birth >> times.modification;
     if (birth != "-" && birth != "0" && birth != "?") times.birth = std::stoll(birth);
     return times;
 }
@@ -205,16 +205,16 @@ TEST(LinuxInstallDateOnThisMachine, AgreesWithTheFileTimesStatReads) {
             EXPECT_EQ(answer.count, static_cast<std::uint32_t>(*times->birth));
             return;
         }
-        if (usable(times->change)) {
-            EXPECT_EQ(origin, Origin::InstallerRecordChange);
-            EXPECT_EQ(answer.count, static_cast<std::uint32_t>(times->change));
+        if (usable(times->modification)) {
+            EXPECT_EQ(origin, Origin::InstallerRecordModification);
+            EXPECT_EQ(answer.count, static_cast<std::uint32_t>(times->modification));
             return;
         }
     }
     const auto id = StatCommandTimes("/etc/machine-id");
-    if (id && usable(id->change)) {
+    if (id && usable(id->modification)) {
         EXPECT_EQ(origin, Origin::MachineId);
-        EXPECT_EQ(answer.count, static_cast<std::uint32_t>(id->change));
+        EXPECT_EQ(answer.count, static_cast<std::uint32_t>(id->modification));
         return;
     }
     EXPECT_EQ(origin, Origin::None);

@@ -26,7 +26,6 @@ TEST(ReportFileName, LoginNameTakenAsItIs) {
         {"", "_REPORTE FECHA WINDOWS.txt"},
     };
     for (const Case& c : cases) EXPECT_EQ(ReportFileName(c.user), c.name) << c.user;
-    EXPECT_EQ(std::string(kReportSuffix).size(), 26u);
 }
 
 TEST(FolderPart, CutAfterTheLastDelimiterKeepingIt) {

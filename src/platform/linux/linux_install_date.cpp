@@ -36,7 +36,7 @@ std::optional<FileTimes> StatxFileTimes(const std::string& path) {
     }
     FileTimes t;
     if (sx.stx_mask & STATX_BTIME) t.birth = sx.stx_btime.tv_sec;
-    t.change = sx.stx_mtime.tv_sec;
+    t.modification = sx.stx_mtime.tv_sec;
     return t;
 }
 
@@ -60,14 +60,14 @@ InstallDateAnswer LinuxInstallDateSource::Query(LinuxInstallDateOrigin& origin) 
             origin = LinuxInstallDateOrigin::InstallerRecordBirth;
             return CountOf(*times->birth);
         }
-        if (Usable(times->change)) {
-            origin = LinuxInstallDateOrigin::InstallerRecordChange;
-            return CountOf(times->change);
+        if (Usable(times->modification)) {
+            origin = LinuxInstallDateOrigin::InstallerRecordModification;
+            return CountOf(times->modification);
         }
     }
-    if (auto id = timesOf_(files_.machineId); id && Usable(id->change)) {
+    if (auto id = timesOf_(files_.machineId); id && Usable(id->modification)) {
         origin = LinuxInstallDateOrigin::MachineId;
-        return CountOf(id->change);
+        return CountOf(id->modification);
     }
     origin = LinuxInstallDateOrigin::None;
     return InstallDateAnswer::Of(InstallDateAnswer::Kind::ValueDoesNotExist);

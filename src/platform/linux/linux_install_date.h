@@ -25,7 +25,7 @@ struct LinuxInstallDateFiles {
 // modification, in seconds since 1970-01-01 00:00:00 UTC.
 struct FileTimes {
     std::optional<std::int64_t> birth;
-    std::int64_t change = 0;
+    std::int64_t modification = 0;
 };
 
 // The times of a path, or nothing when it cannot be looked at (missing, say).
@@ -38,7 +38,7 @@ std::optional<FileTimes> StatxFileTimes(const std::string& path);
 enum class LinuxInstallDateOrigin {
     RootBirth,
     InstallerRecordBirth,
-    InstallerRecordChange,
+    InstallerRecordModification,
     MachineId,
     None
 };
