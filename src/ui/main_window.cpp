@@ -137,9 +137,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-void MainWindow::prepareScratchDir() { scratchDir_ = ScratchDir(); }
+void MainWindow::prepareScratchDir() { scratch_ = ScratchFolder(ScratchDir()); }
 
-void MainWindow::cleanUpScratchDir() { CleanUpScratchDir(scratchDir_); }
+void MainWindow::cleanUpScratchDir() { scratch_.cleanUp(); }
 
 void MainWindow::closeOnRequest() {
     if (QWidget* modal = QApplication::activeModalWidget()) {
@@ -180,7 +180,7 @@ void MainWindow::exportToChosenPlace() {
     ExportToChosenPlace(resultLines().Text(), this, services_.report);
 }
 
-void MainWindow::openFeedbackPage() { OpenFeedbackPage(scratchDir_, services_.open); }
+void MainWindow::openFeedbackPage() { scratch_.openFeedbackPage(services_.open); }
 
 void MainWindow::showAbout() {
     // The dialog's links run inside its own event handlers: they go through the same guard.
