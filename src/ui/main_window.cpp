@@ -77,9 +77,10 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     ui_->BitBtn4->setIcon(Picture(QStringLiteral(":/main/person.png")));
 
     // Close and minimise only; the size is fixed by the design.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(FixedFrameFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                   Qt::WindowCloseButtonHint));
+    RefuseFullScreen(*this);
     QPalette background = palette();
     background.setColor(QPalette::Window, background.color(QPalette::ToolTipBase));
     setPalette(background);
