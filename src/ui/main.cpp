@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <optional>
 
-#include "platform/qt/qt_translations.h"
+#include "platform/qt_translations.h"
 #include "ui/main_window.h"
 #include "ui/startup.h"
 
