@@ -24,6 +24,8 @@ test_packages=(
     chromium openssl
     g++-mingw-w64-i686 mingw-w64-tools wine wine32 wine64
     desktop-file-utils appstream dpkg-dev file locales tzdata
+    # a window manager for the frame tests, and the screen reader's bus and its Python side
+    openbox wmctrl at-spi2-core python3-pyatspi dbus-x11
     # Qt for Windows and quillon.exe (build-qt-windows.sh), its installer
     g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix

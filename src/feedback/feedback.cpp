@@ -49,33 +49,41 @@ std::string PageFilePath(const std::string& scratchDir) {
     return scratchDir + PathSeparator() + kPageFileName;
 }
 
-void OpenFeedbackPage(const std::optional<std::string>& scratchDir, const PageOpener& open) {
-    if (!scratchDir) throw Error("Unable to determine the profile folder");
+void ScratchFolder::openFeedbackPage(const PageOpener& open) {
+    if (!path_) throw Error("Unable to determine the profile folder");
 
     // From the second click on the folder exists and this fails, which is fine; a folder
     // that could not be made shows up as the write's error.
-    QDir().mkdir(ToQString(*scratchDir));
+    if (QDir().mkdir(ToQString(*path_))) madeFolder_ = true;
 
-    const std::string pagePath = PageFilePath(*scratchDir);
+    const std::string pagePath = PageFilePath(*path_);
     {
         const std::optional<QByteArray> page = EmbeddedPage();
         if (!page) throw Error(std::string("Resource \"") + kPageResourceName + "\" not found");
+        // Only the program's own page (left by this run, another instance or a run ended by
+        // Cancel) is replaced; a file of the user's with that name is not ours to write over.
+        const QString pageName = ToQString(pagePath);
+        if (QFileInfo::exists(pageName) && !HoldsExactly(pageName, *page))
+            throw Error(UnableToCreateFileMessage(pagePath));
         ReplaceFile(pagePath, page->toStdString());
+        wrotePage_ = true;
     }
 
     if (!QFileInfo(ToQString(pagePath)).isFile()) return;
     open(pagePath);
 }
 
-void CleanUpScratchDir(const std::optional<std::string>& scratchDir) {
-    if (!scratchDir) return;
-    const QString folder = ToQString(*scratchDir);
+void ScratchFolder::cleanUp() {
+    if (!path_) return;
+    const QString folder = ToQString(*path_);
     if (!QFileInfo(folder).isDir()) return;
 
-    const QString pagePath = ToQString(PageFilePath(*scratchDir));
-    const std::optional<QByteArray> page = EmbeddedPage();
-    if (page && HoldsExactly(pagePath, *page)) QFile::remove(pagePath);
-    QDir().rmdir(folder);
+    if (wrotePage_) {
+        const QString pagePath = ToQString(PageFilePath(*path_));
+        const std::optional<QByteArray> page = EmbeddedPage();
+        if (page && HoldsExactly(pagePath, *page)) QFile::remove(pagePath);
+    }
+    if (madeFolder_) QDir().rmdir(folder);
 }
 
 }  // namespace quillon

@@ -2,12 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The feedback button and the clean-up at close: the embedded contact page is written as
 // comentarios.html into the scratch folder "temp" in the user's profile folder and handed
-// to the default application; closing the main window clears the folder away again.
+// to the default application; closing the main window takes away what that run put there.
 #pragma once
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/open_default.h"
 
@@ -25,19 +26,34 @@ std::string PageFilePath(const std::string& scratchDir);
 // Receives the page file's path; its result is not looked at.
 using PageOpener = std::function<bool(const std::string& path)>;
 
-// The feedback click. Creates the scratch folder (one level; a folder already there is
-// fine), replaces the page file with the embedded page, then hands its path to open.
-// Raises Error: the profile folder cannot be determined (nothing written);
-// Resource "comentarios" not found; Unable to create file "<page file path>";
-// Stream write error (the earlier page file, if any, stays as it was). Nothing is opened
-// after an error.
-void OpenFeedbackPage(const std::optional<std::string>& scratchDir,
-                      const PageOpener& open = OpenInDefaultApp);
+// The scratch folder of one run, and what this run did in it, so that the clean-up at close
+// undoes that and nothing else: the folder may be the user's own (under Wine it is %TEMP%),
+// and another instance may have handed its page to the browser a moment ago.
+class ScratchFolder {
+public:
+    explicit ScratchFolder(std::optional<std::string> path) : path_(std::move(path)) {}
 
-// The clean-up when the main window closes. When scratchDir is an existing folder, deletes
-// comentarios.html in it if its bytes are exactly the embedded page (a user's own file of
-// that name stays), then removes the folder if that left it empty. Other files are never
-// touched; failures are silent.
-void CleanUpScratchDir(const std::optional<std::string>& scratchDir);
+    // Empty when the profile folder cannot be determined.
+    const std::optional<std::string>& path() const { return path_; }
+
+    // The feedback click. Creates the scratch folder (one level; a folder already there is
+    // fine), replaces the page file with the embedded page, then hands its path to open. A
+    // comentarios.html that is not the program's page is the user's and is never written over.
+    // Raises Error: the profile folder cannot be determined (nothing written);
+    // Resource "comentarios" not found; Unable to create file "<page file path>" (also for
+    // the user's own file of that name, which stays); Stream write error (the earlier page
+    // file, if any, stays as it was). Nothing is opened after an error.
+    void openFeedbackPage(const PageOpener& open = OpenInDefaultApp);
+
+    // The clean-up when the main window closes: deletes the page file if this run wrote it and
+    // it still holds exactly the embedded page, then the folder if this run made it and that
+    // left it empty. Other files are never touched; failures are silent.
+    void cleanUp();
+
+private:
+    std::optional<std::string> path_;
+    bool madeFolder_ = false;
+    bool wrotePage_ = false;
+};
 
 }  // namespace quillon

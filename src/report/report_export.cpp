@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 
 #include "platform/path_syntax.h"
 #include "platform/qt/folders.h"
@@ -30,6 +31,13 @@ private:
     QString before_;
 };
 
+// An empty result box has nothing to report: an earlier report of that name keeps its
+// contents rather than being emptied for nothing. Where there is none, the empty file is made.
+void SaveReport(const std::string& path, const std::string& text) {
+    if (text.empty() && QFileInfo(QString::fromStdString(path)).isFile()) return;
+    ReplaceFile(path, text);
+}
+
 }  // namespace
 
 const ReportSources& SystemReportSources() {
@@ -39,14 +47,14 @@ const ReportSources& SystemReportSources() {
 }
 
 void ExportToDesktop(const std::string& text, const ReportSources& sources) {
-    ReplaceFile(DesktopReportPath(sources.desktopFolder(), sources.userName(), PathSeparator()),
-                text);
+    SaveReport(DesktopReportPath(sources.desktopFolder(), sources.userName(), PathSeparator()),
+               text);
 }
 
 void ExportBesideProgram(const std::string& text, const ReportSources& sources) {
-    ReplaceFile(BesideProgramReportPath(sources.executablePath(), sources.userName(),
-                                        NativePathDelimiters()),
-                text);
+    SaveReport(BesideProgramReportPath(sources.executablePath(), sources.userName(),
+                                       NativePathDelimiters()),
+               text);
 }
 
 void ExportToChosenPlace(const std::string& text, QWidget* owner, const ReportSources& sources) {
@@ -61,7 +69,7 @@ void ExportToChosenPlace(const std::string& text, QWidget* owner, const ReportSo
         if (files.isEmpty() || files.constFirst().isEmpty()) return;
         chosen = QDir::toNativeSeparators(files.constFirst()).toStdString();
     }
-    ReplaceFile(chosen, text);
+    SaveReport(chosen, text);
 }
 
 void ConfigureReportDialog(QFileDialog& dialog, const std::string& fileName,

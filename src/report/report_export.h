@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The three destinations of "Exportar Resultado": the desktop, the program's folder and a place
 // chosen in a save dialog. Each takes the result box's whole text and writes it with
-// ReplaceFile; the system values are read afresh at each call, through sources that tests
-// replace.
+// ReplaceFile; an empty text leaves an existing report of that name as it was. The system
+// values are read afresh at each call, through sources that tests replace.
 #pragma once
 
 #include <functional>

@@ -16,8 +16,9 @@ AboutDialog::AboutDialog(QWidget* owner, Opener opener)
     : QDialog(owner), ui_(std::make_unique<Ui::AboutDialog>()), opener_(std::move(opener)) {
     ui_->setupUi(this);
     // A plain dialog frame: title, close box, nothing else (no help, no minimise or maximise).
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(FixedFrameFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint));
+    RefuseFullScreen(*this);
 
     // A label shows a line break as "\n"; a CR before it would be drawn as a trailing space.
     ui_->Label2->setText(QString::fromUtf8(about::kCreditLines)

@@ -77,9 +77,10 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     ui_->BitBtn4->setIcon(Picture(QStringLiteral(":/main/person.png")));
 
     // Close and minimise only; the size is fixed by the design.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(FixedFrameFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                   Qt::WindowCloseButtonHint));
+    RefuseFullScreen(*this);
     QPalette background = palette();
     background.setColor(QPalette::Window, background.color(QPalette::ToolTipBase));
     setPalette(background);
@@ -137,9 +138,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-void MainWindow::prepareScratchDir() { scratchDir_ = ScratchDir(); }
+void MainWindow::prepareScratchDir() { scratch_ = ScratchFolder(ScratchDir()); }
 
-void MainWindow::cleanUpScratchDir() { CleanUpScratchDir(scratchDir_); }
+void MainWindow::cleanUpScratchDir() { scratch_.cleanUp(); }
 
 void MainWindow::closeOnRequest() {
     if (QWidget* modal = QApplication::activeModalWidget()) {
@@ -180,7 +181,7 @@ void MainWindow::exportToChosenPlace() {
     ExportToChosenPlace(resultLines().Text(), this, services_.report);
 }
 
-void MainWindow::openFeedbackPage() { OpenFeedbackPage(scratchDir_, services_.open); }
+void MainWindow::openFeedbackPage() { scratch_.openFeedbackPage(services_.open); }
 
 void MainWindow::showAbout() {
     // The dialog's links run inside its own event handlers: they go through the same guard.

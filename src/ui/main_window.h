@@ -17,6 +17,7 @@
 #include "core/local_time.h"
 #include "core/regional_settings.h"
 #include "core/text_lines.h"
+#include "feedback/feedback.h"
 #include "report/report_export.h"
 #include "ui/error_box.h"
 
@@ -57,7 +58,7 @@ public:
     const TextLines& resultLines() const;
     const RegionalSettings& regionalSettings() const { return regional_; }
     // The scratch folder for the feedback page; empty when the profile folder is unknown.
-    const std::optional<std::string>& scratchDir() const { return scratchDir_; }
+    const std::optional<std::string>& scratchDir() const { return scratch_.path(); }
     // The About dialog while it is open; null before the first click and once it has closed.
     AboutDialog* aboutDialog() const;
 
@@ -94,7 +95,7 @@ private:
     std::unique_ptr<Ui::MainWindow> ui_;
     MainWindowServices services_;
     RegionalSettings regional_;
-    std::optional<std::string> scratchDir_;
+    ScratchFolder scratch_{std::nullopt};
     QPointer<AboutDialog> aboutDialog_;
     std::unique_ptr<QAbstractNativeEventFilter> regionalChangeFilter_;
 };

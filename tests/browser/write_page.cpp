@@ -15,7 +15,7 @@
 
 int main() {
     try {
-        quillon::OpenFeedbackPage(quillon::ScratchDir(), [](const std::string& path) {
+        quillon::ScratchFolder(quillon::ScratchDir()).openFeedbackPage([](const std::string& path) {
             return quillon::OpenWithDesktop(path, [](const QUrl& url) {
                 const QByteArray address = url.toString(QUrl::FullyEncoded).toUtf8();
                 std::printf("%s\n", address.constData());

@@ -19,6 +19,7 @@
 #include "support/environment_guard.h"
 #include "support/error_message.h"
 #include "support/temp_home.h"
+#include "support/test_files.h"
 
 namespace quillon {
 namespace {
@@ -76,7 +77,8 @@ TEST(ScratchDir, IsNoneWhenHomeIsEmptyOrRelative) {
 
 TEST(FeedbackClick, WithoutAProfileFolderRaisesAndOpensNothing) {
     RecordingOpener opener;
-    EXPECT_EQ(MessageOf([&] { OpenFeedbackPage(std::nullopt, opener.opener()); }),
+    ScratchFolder scratch(std::nullopt);
+    EXPECT_EQ(MessageOf([&] { scratch.openFeedbackPage(opener.opener()); }),
               "Unable to determine the profile folder");
     EXPECT_TRUE(opener.paths.empty());
 }
@@ -94,7 +96,8 @@ class FeedbackClickIn : public testing::TestWithParam<HomeCase> {};
 TEST_P(FeedbackClickIn, WritesThePageAndHandsOverItsPath) {
     TempHome home(QString::fromUtf8(GetParam().folder));
     RecordingOpener opener;
-    OpenFeedbackPage(ScratchDir(), opener.opener());
+    ScratchFolder scratch(ScratchDir());
+    scratch.openFeedbackPage(opener.opener());
 
     EXPECT_TRUE(IsDir(home.scratch()));
     EXPECT_EQ(Entries(home.scratch()), QStringList{QStringLiteral("comentarios.html")});
@@ -115,33 +118,71 @@ INSTANTIATE_TEST_SUITE_P(HomeFolders, FeedbackClickIn,
 TEST(FeedbackClick, TwiceInARowWritesAndHandsOverTwice) {
     TempHome home;
     RecordingOpener opener;
-    OpenFeedbackPage(ScratchDir(), opener.opener());
-    WriteFile(home.page(), "spoilt between the clicks");
-    OpenFeedbackPage(ScratchDir(), opener.opener());
+    ScratchFolder scratch(ScratchDir());
+    scratch.openFeedbackPage(opener.opener());
+    scratch.openFeedbackPage(opener.opener());
 
     EXPECT_EQ(ReadFile(home.page()), EmbeddedPage());
     EXPECT_EQ(opener.paths, (std::vector<std::string>{home.page(), home.page()}));
 }
 
+// A run ended by Cancel leaves its page; the next run replaces it and, having written it,
+// removes it at close. The folder was there before this run, so it stays.
 TEST(FeedbackClick, ReplacesAPageLeftFromAnEarlierRun) {
     TempHome home;
     QDir().mkdir(QString::fromStdString(home.scratch()));
-    WriteFile(home.page(), "an older and much longer page than the one the program carries" +
-                               QByteArray(20000, 'x'));
+    WriteFile(home.page(), EmbeddedPage());
     WriteFile(home.scratch() + "/notas.txt", "mine");
     RecordingOpener opener;
-    OpenFeedbackPage(ScratchDir(), opener.opener());
+    ScratchFolder scratch(ScratchDir());
+    scratch.openFeedbackPage(opener.opener());
 
     EXPECT_EQ(ReadFile(home.page()), EmbeddedPage());
     EXPECT_EQ(ReadFile(home.scratch() + "/notas.txt"), "mine");
     EXPECT_EQ(opener.paths.size(), 1u);
+    scratch.cleanUp();
+    EXPECT_EQ(Entries(home.scratch()), QStringList{QStringLiteral("notas.txt")});
+}
+
+// A comentarios.html that is not the program's page is the user's: the click keeps it, ends
+// with the error for a file that cannot be created, and opens nothing. The cases are: other
+// text, the page cut short, the page with a byte added, an empty file, a file it cannot read.
+TEST(FeedbackClick, KeepsTheUsersOwnComentariosHtml) {
+    const QByteArray page = EmbeddedPage();
+    ASSERT_FALSE(page.isEmpty());
+    for (const QByteArray& foreign : {QByteArray("<p>my own page</p>"), page.left(page.size() - 1),
+                                      page + '\n', QByteArray()}) {
+        TempHome home;
+        QDir().mkdir(QString::fromStdString(home.scratch()));
+        WriteFile(home.page(), foreign);
+        RecordingOpener opener;
+        ScratchFolder scratch(ScratchDir());
+        EXPECT_EQ(MessageOf([&] { scratch.openFeedbackPage(opener.opener()); }),
+                  "Unable to create file \"" + home.page() + "\"");
+        EXPECT_EQ(ReadFile(home.page()), foreign);
+        EXPECT_TRUE(opener.paths.empty());
+        scratch.cleanUp();
+        EXPECT_EQ(ReadFile(home.page()), foreign);
+    }
+    if (!test::IsRoot()) {
+        TempHome home;
+        QDir().mkdir(QString::fromStdString(home.scratch()));
+        WriteFile(home.page(), page);
+        QFile::setPermissions(QString::fromStdString(home.page()), QFileDevice::WriteOwner);
+        RecordingOpener opener;
+        ScratchFolder scratch(ScratchDir());
+        EXPECT_EQ(MessageOf([&] { scratch.openFeedbackPage(opener.opener()); }),
+                  "Unable to create file \"" + home.page() + "\"");
+        EXPECT_TRUE(opener.paths.empty());
+    }
 }
 
 TEST(FeedbackClick, APageFileThatCannotBeWrittenRaisesAndOpensNothing) {
     TempHome home;
     QDir().mkpath(QString::fromStdString(home.page()));  // a folder where the file goes
     RecordingOpener opener;
-    EXPECT_EQ(MessageOf([&] { OpenFeedbackPage(ScratchDir(), opener.opener()); }),
+    ScratchFolder scratch(ScratchDir());
+    EXPECT_EQ(MessageOf([&] { scratch.openFeedbackPage(opener.opener()); }),
               "Unable to create file \"" + home.page() + "\"");
     EXPECT_TRUE(opener.paths.empty());
     EXPECT_TRUE(IsDir(home.page()));
@@ -152,7 +193,7 @@ TEST(FeedbackClick, AScratchFolderThatCannotBeMadeRaisesOnTheWrite) {
     TempHome home;
     const std::string scratch = home.path().toStdString() + "/gone/temp";  // no parent
     RecordingOpener opener;
-    EXPECT_EQ(MessageOf([&] { OpenFeedbackPage(scratch, opener.opener()); }),
+    EXPECT_EQ(MessageOf([&] { ScratchFolder(scratch).openFeedbackPage(opener.opener()); }),
               "Unable to create file \"" + scratch + "/comentarios.html\"");
     EXPECT_FALSE(Exists(scratch));
     EXPECT_TRUE(opener.paths.empty());
@@ -163,7 +204,8 @@ TEST(FeedbackClick, AScratchFolderThatCannotBeMadeRaisesOnTheWrite) {
 TEST(FeedbackClick, AShortWriteRaisesAndKeepsTheEarlierFile) {
     TempHome home;
     QDir().mkdir(QString::fromStdString(home.scratch()));
-    WriteFile(home.page(), "earlier");
+    const QByteArray earlier = EmbeddedPage();
+    WriteFile(home.page(), earlier);
     RecordingOpener opener;
 
     rlimit saved{};
@@ -173,12 +215,13 @@ TEST(FeedbackClick, AShortWriteRaisesAndKeepsTheEarlierFile) {
     ASSERT_LT(small.rlim_cur, static_cast<rlim_t>(EmbeddedPage().size()));
     const auto savedSignal = signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const std::string error = MessageOf([&] { OpenFeedbackPage(ScratchDir(), opener.opener()); });
+    ScratchFolder scratch(ScratchDir());
+    const std::string error = MessageOf([&] { scratch.openFeedbackPage(opener.opener()); });
     setrlimit(RLIMIT_FSIZE, &saved);
     signal(SIGXFSZ, savedSignal);
 
     EXPECT_EQ(error, "Stream write error");
-    EXPECT_EQ(ReadFile(home.page()), "earlier");
+    EXPECT_EQ(ReadFile(home.page()), earlier);
     EXPECT_EQ(Entries(home.scratch()), QStringList{QStringLiteral("comentarios.html")});
     EXPECT_TRUE(opener.paths.empty());
 }
@@ -186,50 +229,90 @@ TEST(FeedbackClick, AShortWriteRaisesAndKeepsTheEarlierFile) {
 TEST(CleanUp, AfterAClickRemovesThePageAndTheFolder) {
     TempHome home;
     RecordingOpener opener;
-    OpenFeedbackPage(ScratchDir(), opener.opener());
-    CleanUpScratchDir(ScratchDir());
+    ScratchFolder scratch(ScratchDir());
+    scratch.openFeedbackPage(opener.opener());
+    scratch.cleanUp();
     EXPECT_FALSE(Exists(home.scratch()));
     EXPECT_TRUE(QDir(home.path()).exists());
 }
 
 TEST(CleanUp, WithoutAClickOrAFolderDoesNothing) {
     TempHome home;
-    CleanUpScratchDir(ScratchDir());
-    CleanUpScratchDir(std::nullopt);
+    ScratchFolder(ScratchDir()).cleanUp();
+    ScratchFolder(std::nullopt).cleanUp();
     EXPECT_TRUE(Entries(home.path().toStdString()).isEmpty());
 }
 
 TEST(CleanUp, LeavesOtherFilesAndTheirFolder) {
     TempHome home;
     RecordingOpener opener;
-    OpenFeedbackPage(ScratchDir(), opener.opener());
+    ScratchFolder scratch(ScratchDir());
+    scratch.openFeedbackPage(opener.opener());
     WriteFile(home.scratch() + "/notas.txt", "mine");
     QDir().mkdir(QString::fromStdString(home.scratch() + "/fotos"));
-    CleanUpScratchDir(ScratchDir());
+    scratch.cleanUp();
     EXPECT_EQ(Entries(home.scratch()),
               (QStringList{QStringLiteral("fotos"), QStringLiteral("notas.txt")}));
     EXPECT_EQ(ReadFile(home.scratch() + "/notas.txt"), "mine");
 }
 
-// A comentarios.html that is not the program's page is the user's: it stays, and with it
-// the folder. The cases are: other text, the page cut short, the page with a byte added.
-TEST(CleanUp, LeavesAComentariosHtmlThatIsNotTheProgramsPage) {
-    const QByteArray page = EmbeddedPage();
-    ASSERT_FALSE(page.isEmpty());
-    for (const QByteArray& foreign :
-         {QByteArray("<p>my own page</p>"), page.left(page.size() - 1), page + '\n'}) {
+// The folder is the user's when it was there before the run (under Wine the profile's temp
+// is %TEMP%): it stays, empty or read-only, with or without a click.
+TEST(CleanUp, KeepsAFolderThatWasThereBeforeTheRun) {
+    for (const bool click : {false, true}) {
         TempHome home;
         QDir().mkdir(QString::fromStdString(home.scratch()));
-        WriteFile(home.page(), foreign);
-        CleanUpScratchDir(ScratchDir());
-        EXPECT_EQ(ReadFile(home.page()), foreign);
+        ScratchFolder scratch(ScratchDir());
+        RecordingOpener opener;
+        if (click) scratch.openFeedbackPage(opener.opener());
+        scratch.cleanUp();
+        EXPECT_TRUE(IsDir(home.scratch())) << "click " << click;
+        EXPECT_TRUE(Entries(home.scratch()).isEmpty()) << "click " << click;
+    }
+    TempHome home;
+    QDir().mkdir(QString::fromStdString(home.scratch()));
+    QFile::setPermissions(QString::fromStdString(home.scratch()),
+                          QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    ScratchFolder(ScratchDir()).cleanUp();
+    EXPECT_TRUE(IsDir(home.scratch()));
+    QFile::setPermissions(QString::fromStdString(home.scratch()),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// Two instances with one home: the run that never clicked leaves the page another run has
+// just handed to the browser, and the folder that run made.
+TEST(CleanUp, LeavesThePageAnotherRunWrote) {
+    TempHome home;
+    RecordingOpener opener;
+    ScratchFolder first(ScratchDir());
+    ScratchFolder second(ScratchDir());
+    first.openFeedbackPage(opener.opener());
+    second.cleanUp();
+    EXPECT_EQ(ReadFile(home.page()), EmbeddedPage());
+    first.cleanUp();
+    EXPECT_FALSE(Exists(home.scratch()));
+}
+
+// A page this run wrote that no longer holds its bytes (the user saved over it) stays, and
+// with it the folder.
+TEST(CleanUp, LeavesItsPageOnceItNoLongerHoldsThePage) {
+    const QByteArray page = EmbeddedPage();
+    for (const QByteArray& changed :
+         {QByteArray("<p>my own page</p>"), page.left(page.size() - 1), page + '\n'}) {
+        TempHome home;
+        RecordingOpener opener;
+        ScratchFolder scratch(ScratchDir());
+        scratch.openFeedbackPage(opener.opener());
+        WriteFile(home.page(), changed);
+        scratch.cleanUp();
+        EXPECT_EQ(ReadFile(home.page()), changed);
     }
 }
 
 TEST(CleanUp, LeavesAFolderNamedComentariosHtml) {
     TempHome home;
     QDir().mkpath(QString::fromStdString(home.page()));
-    CleanUpScratchDir(ScratchDir());
+    ScratchFolder(ScratchDir()).cleanUp();
     EXPECT_TRUE(IsDir(home.page()));
 }
 

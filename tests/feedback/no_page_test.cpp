@@ -19,13 +19,14 @@ TEST(FeedbackClickWithoutThePage, RaisesResourceNotFoundAndOpensNothing) {
     test::TempHome home;
     int opened = 0;
     std::string error;
+    ScratchFolder scratch(ScratchDir());
     error = test::MessageOf(
-        [&] { OpenFeedbackPage(ScratchDir(), [&](const std::string&) { return ++opened > 0; }); });
+        [&] { scratch.openFeedbackPage([&](const std::string&) { return ++opened > 0; }); });
     EXPECT_EQ(error, "Resource \"comentarios\" not found");
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(home.page())));
     EXPECT_EQ(opened, 0);
 
-    CleanUpScratchDir(ScratchDir());
+    scratch.cleanUp();
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(home.scratch())));
 }
 

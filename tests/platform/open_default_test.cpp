@@ -89,14 +89,15 @@ TEST_F(OpenInDefaultAppOnTheDesktop, EmptyTextIsFalseAndStartsNothing) {
 // the window's close handler do.
 TEST_F(OpenInDefaultAppOnTheDesktop, AClickOpensThePageFileAndTheCloseClearsItAway) {
     test::TempHome home(QStringLiteral("Ana María"));
-    OpenFeedbackPage(ScratchDir());
+    ScratchFolder scratch(ScratchDir());
+    scratch.openFeedbackPage();
     EXPECT_EQ(Handed().join(u'|').toStdString(),
               QUrl::fromLocalFile(QString::fromStdString(home.page()))
                   .toString(QUrl::FullyEncoded)
                   .toStdString());
     EXPECT_TRUE(QFileInfo(QString::fromStdString(home.page())).isFile());
 
-    CleanUpScratchDir(ScratchDir());
+    scratch.cleanUp();
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(home.scratch())));
 }
 

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <ios>
 
 #include "core/error.h"
 #include "core/result_lines.h"
@@ -78,15 +79,21 @@ TEST(ReplaceFile, WritesTheMemoByteForByte) {
     }
 }
 
+// Every mode the earlier report had stays, also those that only root may write over (0444 came
+// back as 0644 when Qt copied the permissions it read for root).
 TEST(ReplaceFile, ReplacingKeepsTheFilesPermissions) {
-    ScratchFolder folder;
-    const std::string path = folder / kName;
-    WriteBytes(path, kEarlier);
-    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
-    ReplaceFile(path, FilledMemo());
-    struct stat info {};
-    ASSERT_EQ(::stat(path.c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    for (const unsigned mode : {0640u, 0600u, 0644u, 0666u, 0755u, 0604u, 0444u, 0400u, 0000u}) {
+        if ((mode & 0200) == 0 && !test::IsRoot()) continue;  // refused, as ReadOnlyFile shows
+        ScratchFolder folder;
+        const std::string path = folder / kName;
+        WriteBytes(path, kEarlier);
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+        ReplaceFile(path, FilledMemo());
+        struct stat info {};
+        ASSERT_EQ(::stat(path.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, mode) << std::oct << mode;
+        EXPECT_EQ(ReadBytes(path), FilledMemo()) << std::oct << mode;
+    }
 }
 
 // Run as root over a user's report (0600, the user's own), the replacement stays the user's
@@ -96,7 +103,9 @@ TEST(ReplaceFile, ReplacingKeepsTheFilesOwnerAndMode) {
     const std::string path = folder / kName;
     WriteBytes(path, kEarlier);
     ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
-    if (test::IsRoot()) ASSERT_EQ(::chown(path.c_str(), 12345, 23456), 0);
+    if (test::IsRoot()) {
+        ASSERT_EQ(::chown(path.c_str(), 12345, 23456), 0);
+    }
     struct stat before {};
     ASSERT_EQ(::stat(path.c_str(), &before), 0);
     ReplaceFile(path, FilledMemo());

@@ -333,6 +333,44 @@ private slots:
         QCOMPARE(written, kMemo);
     }
 
+    // An export before any "Obtener Fechas": where no report of that name exists the empty file
+    // is made; an earlier report is left as it was, through every destination.
+    void emptyBoxKeepsAnEarlierReport_data() {
+        QTest::addColumn<int>("destination");
+        QTest::newRow("ESCRITORIO") << 0;
+        QTest::newRow("JUNTO APP") << 1;
+        QTest::newRow("ELEGIR UBICACION") << 2;
+    }
+    void emptyBoxKeepsAnEarlierReport() {
+        QFETCH(int, destination);
+        ScratchFolder scratch;
+        const std::string report = scratch / "ana_REPORTE FECHA WINDOWS.txt";
+        const ReportSources sources =
+            Fixed("ana", scratch.path(), scratch / "quillon", scratch.path());
+        QWidget owner;
+        const auto exportEmpty = [&] {
+            if (destination == 0) ExportToDesktop("", sources);
+            if (destination == 1) ExportBesideProgram("", sources);
+            if (destination == 2) {
+                WhenDialogShows(&owner, [&](QFileDialog& dialog) { Accept(dialog); });
+                ExportToChosenPlace("", &owner, sources);
+            }
+        };
+
+        exportEmpty();
+        QVERIFY(Exists(report));
+        QCOMPARE(ReadBytes(report), std::string());
+
+        WriteBytes(report, kMemo);
+        QVERIFY(::chmod(report.c_str(), 0640) == 0);
+        exportEmpty();
+        QCOMPARE(ReadBytes(report), kMemo);
+        struct stat st {};
+        QVERIFY(::stat(report.c_str(), &st) == 0);
+        QCOMPARE(st.st_mode & 07777, 0640u);
+        QCOMPARE(Names(scratch.path()), std::set<std::string>{"ana_REPORTE FECHA WINDOWS.txt"});
+    }
+
 private:
     QString workingBefore_;
 };

@@ -532,13 +532,15 @@ void MainWindowTest::exportEntriesWriteTheResultBox() {
     const QString besideProgram = f.folder.path() + QLatin1Char('/') + name;
     const QString onDesktop = f.folder.path() + QStringLiteral("/Escritorio/") + name;
 
-    // Before any "Obtener Fechas" the report is empty, and an existing file is emptied too.
+    // Before any "Obtener Fechas" the report is empty; an existing report is kept as it was.
+    f.child<QAction>("MenuItem1")->trigger();
+    QCOMPARE(FileBytes(onDesktop), QByteArray());
     QFile old(besideProgram);
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write("earlier report");
     old.close();
     f.child<QAction>("MenuItem2")->trigger();
-    QCOMPARE(FileBytes(besideProgram), QByteArray());
+    QCOMPARE(FileBytes(besideProgram), QByteArray("earlier report"));
 
     f.clickButton();
     f.child<QAction>("MenuItem2")->trigger();

@@ -272,6 +272,54 @@ scenario_feedback() {
     [ ! -e "$folder" ] || fail "the temp folder stayed after the window closed"
 }
 
+# Under Wine the profile's temp folder is where Wine keeps %TEMP% by default: a folder that was
+# there before the run stays, with or without a click; only the page the run wrote goes.
+scenario_user_temp() {
+    local folder="$(profile_dir)/Temp"
+    rm -rf "$(profile_dir)/temp" "$folder"
+    mkdir -p "$folder"
+    start_app LANG=es_ES.UTF-8
+    main_window
+    close_main
+    [ -d "$folder" ] || fail "the user's Temp folder was removed by a run that never used it"
+
+    : >"$OPENED_LOG"
+    start_app LANG=es_ES.UTF-8
+    main_window
+    click_control "$MAIN_WID" BitBtn3
+    wait_opened 100 1 || fail "nothing was handed over; program said: $(app_output)"
+    close_main
+    [ -d "$folder" ] || fail "the user's Temp folder was removed after a click"
+    [ -z "$(ls -A "$folder")" ] || fail "the run left in Temp: $(ls -A "$folder")"
+    rmdir "$folder"
+}
+
+# A fixed frame: neither the main window nor the About dialog has WS_THICKFRAME or
+# WS_MAXIMIZEBOX, and a maximise request leaves the main window at 395 x 307.
+scenario_frame() {
+    start_app LANG=es_ES.UTF-8
+    main_window
+    local frame
+    frame=$(wine "$STYLE_PROBE" 'Quillon 1.0' | tr -d '\r') || fail "the probe found no main window"
+    note "main window: $frame"
+    [[ "$frame" == *"thickframe 0 maximizebox 0 client 395x307" ]] || fail "main window frame: $frame"
+    frame=$(wine "$STYLE_PROBE" 'Quillon 1.0' maximize | tr -d '\r')
+    note "after a maximise request: $frame"
+    [[ "$frame" == *"client 395x307" ]] || fail "a maximise request changed the window: $frame"
+    window_geometry "$MAIN_WID"
+    [ "${WIN_W}x$WIN_H" = 395x307 ] || fail "after a maximise request the window is ${WIN_W}x$WIN_H"
+
+    click_control "$MAIN_WID" BitBtn4
+    local about
+    about=$(wait_window Information 10) || fail "no About dialog titled Information"
+    frame=$(wine "$STYLE_PROBE" Information | tr -d '\r') || fail "the probe found no About dialog"
+    note "About dialog: $frame"
+    [[ "$frame" == *"thickframe 0 maximizebox 0 client 522x216" ]] || fail "About dialog frame: $frame"
+    click_control "$about" SpeedButton1
+    wait_window_gone "$about" || fail "Cerrar did not close the About dialog"
+    close_main
+}
+
 # The About dialog: its size, its four links handed over, pictures without links opening
 # nothing, "Cerrar" giving the main window back.
 scenario_about() {
@@ -351,7 +399,7 @@ EOF
 
 # --- runner ----------------------------------------------------------------------------
 
-all=(main_window registry cancel export feedback about regional)
+all=(main_window registry cancel export feedback user_temp about frame regional)
 [ ${#chosen[@]} -gt 0 ] || chosen=("${all[@]}")
 for name in "${chosen[@]}"; do
     declare -F "scenario_$name" >/dev/null || { echo "no scenario $name; known: ${all[*]}" >&2; exit 2; }

@@ -17,16 +17,22 @@ const char* NativePathDelimiters() { return kPosixPathDelimiters; }
 std::optional<FileOwner> OwnerOf(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return std::nullopt;
-    return FileOwner{st.st_uid, st.st_gid};
+    return FileOwner{st.st_uid, st.st_gid, static_cast<unsigned>(st.st_mode & 07777)};
 }
 
 void GiveOwner(int fileDescriptor, const FileOwner& owner) {
     struct stat st {};
     if (::fstat(fileDescriptor, &st) != 0) return;
-    if (st.st_uid == owner.user && st.st_gid == owner.group) return;
-    // EPERM for an ordinary user is the expected answer, not an error worth a box.
-    [[maybe_unused]] const int changed =
-        ::fchown(fileDescriptor, static_cast<uid_t>(owner.user), static_cast<gid_t>(owner.group));
+    if (st.st_uid != owner.user || st.st_gid != owner.group) {
+        // EPERM for an ordinary user is the expected answer, not an error worth a box.
+        [[maybe_unused]] const int changed = ::fchown(
+            fileDescriptor, static_cast<uid_t>(owner.user), static_cast<gid_t>(owner.group));
+    }
+    // After the owner, since a change of owner clears the set-id bits.
+    if ((st.st_mode & 07777) != owner.mode || (owner.mode & 06000) != 0) {
+        [[maybe_unused]] const int changed =
+            ::fchmod(fileDescriptor, static_cast<mode_t>(owner.mode));
+    }
 }
 
 }  // namespace quillon

@@ -29,8 +29,9 @@ void ReplaceFile(const std::string& path, const std::string& bytes) {
     // give up the promise that a failed export leaves the earlier report whole.
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly)) throw Error(UnableToCreateFileMessage(path));
-    // The replacement keeps the earlier file's owner where the process may set it (as root);
-    // its permissions QSaveFile keeps itself.
+    // The replacement keeps the earlier file's owner where the process may set it (as root),
+    // and its mode: QSaveFile copies the permissions it reads for this process, which as root
+    // turn a 0444 report into 0644.
     if (const std::optional<FileOwner> earlier = OwnerOf(path)) GiveOwner(file.handle(), *earlier);
 
     if (!bytes.empty()) {

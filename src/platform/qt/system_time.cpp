@@ -4,25 +4,35 @@
 #include "platform/qt/system_time.h"
 
 #include <QDateTime>
-#include <QTimeZone>
 #include <cmath>
 
+#include "platform/zone_offset.h"
+
 namespace quillon {
+
+namespace {
+
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
+
+}  // namespace
 
 std::int32_t SystemUtcOffset::OffsetMinutesAt(SerialDateTime utc) const {
     const double ms =
         std::round((utc - kUnixEpochDateTime) * static_cast<double>(kMillisecondsPerDay));
-    const QDateTime moment =
-        QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(ms), QTimeZone::utc());
-    // Qt counts seconds east of Greenwich; the program counts minutes west.
-    return -QTimeZone::systemTimeZone().offsetFromUtc(moment) / 60;
+    // The zone counts seconds east of Greenwich; the program counts minutes west.
+    return -SystemZoneOffsetSeconds(FloorDiv(static_cast<std::int64_t>(ms), 1000)) / 60;
 }
 
 SerialDateTime SystemClock::Now() const {
-    const QDateTime now = QDateTime::currentDateTime();
-    const QDate d = now.date();
-    return static_cast<double>(DayCount(d.year(), d.month(), d.day())) +
-           static_cast<double>(now.time().msecsSinceStartOfDay()) /
+    // The same zone as the install moment's, so that both are on one clock.
+    const std::int64_t utcMs = QDateTime::currentMSecsSinceEpoch();
+    const std::int64_t localMs =
+        utcMs + std::int64_t{SystemZoneOffsetSeconds(FloorDiv(utcMs, 1000))} / 60 * 60'000;
+    const std::int64_t days = FloorDiv(localMs, kMillisecondsPerDay);
+    return kUnixEpochDateTime + static_cast<double>(days) +
+           static_cast<double>(localMs - days * kMillisecondsPerDay) /
                static_cast<double>(kMillisecondsPerDay);
 }
 

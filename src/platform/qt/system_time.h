@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The system's clock and time zone, through Qt.
+// The system's clock and time zone. Both moments of a result, the install moment and "now",
+// are converted by the one zone of platform/zone_offset.h.
 #pragma once
 
 #include "core/local_time.h"

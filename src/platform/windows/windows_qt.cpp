@@ -1,17 +1,20 @@
 // SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows side of the interfaces that Qt carries: the regional settings' change, Qt's
-// own translations and the requests to end the program.
+// own translations, the requests to end the program and the time zone.
 
 #include <windows.h>
 
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
+#include <QDateTime>
+#include <QTimeZone>
 #include <cwchar>
 
 #include "platform/qt_translations.h"
 #include "platform/regional_change_filter.h"
 #include "platform/termination_signals.h"
+#include "platform/zone_offset.h"
 
 namespace quillon {
 
@@ -55,5 +58,13 @@ TerminationSignals::TerminationSignals(QObject* parent)
     : QObject(parent), watch_(std::make_unique<Watch>()) {}
 
 TerminationSignals::~TerminationSignals() = default;
+
+// The zone of the system's settings, with the rules of each year the registry keeps. The C
+// runtime's own local time would read a TZ variable (Wine hands the Unix one over) in its
+// own POSIX-only way, so it is not asked.
+std::int32_t SystemZoneOffsetSeconds(std::int64_t secondsSinceEpoch) {
+    const QDateTime moment = QDateTime::fromSecsSinceEpoch(secondsSinceEpoch, QTimeZone::utc());
+    return QTimeZone::systemTimeZone().offsetFromUtc(moment);
+}
 
 }  // namespace quillon
