@@ -21,7 +21,7 @@ namespace {
 // An error box would wait for a person; the bench counts it as a failure instead.
 class CountingErrorBox : public quillon::ErrorBox {
 public:
-    Choice Show(const QString& /*caption*/, const QString& text) override {
+    Choice show(const QString& /*caption*/, const QString& text) override {
         ++shown;
         std::fprintf(stderr, "click_bench: error box: %s\n", qPrintable(text));
         return Choice::Ok;
@@ -74,7 +74,9 @@ int main(int argc, char* argv[]) {
         return MedianUs(times);
     };
     const double mouseUs = measure([&] { QTest::mouseClick(button, Qt::LeftButton); });
-    const double handlerUs = measure([&] { form.fillResult(); });
+    // The handler is a private slot: reached by name, as a connection would reach it.
+    const double handlerUs =
+        measure([&] { QMetaObject::invokeMethod(&form, "fillResult", Qt::DirectConnection); });
 
     std::printf("click on \"Obtener Fechas\" to filled result box, median of %d (platform %s)\n",
                 clicks, qPrintable(QGuiApplication::platformName()));

@@ -32,7 +32,7 @@ namespace {
 
 class PrintingErrorBox : public ErrorBox {
 public:
-    Choice Show(const QString& /*caption*/, const QString& text) override {
+    Choice show(const QString& /*caption*/, const QString& text) override {
         std::fprintf(stderr, "memo_faces: error box: %s\n", qPrintable(text));
         return Choice::Ok;
     }
@@ -109,7 +109,7 @@ int main(int argc, char* argv[]) {
     }
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) return 1;
-    memo->SetLines(FixedResult());
+    memo->setLines(FixedResult());
 
     // The face the program's set-up resolves to, and the other files of its family: Qt names
     // each file of a family with several as "Family [foundry]".

@@ -11,7 +11,7 @@
 #include "platform/install_date_source.h"
 #include "platform/qt/replace_file.h"
 #include "platform/qt/system_time.h"
-#include "platform/regional_settings.h"
+#include "platform/system_regional_settings.h"
 #include "platform/user_name.h"
 
 namespace quillon {

@@ -69,7 +69,7 @@ void ErrorMessageBox::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
-ErrorBox::Choice MessageErrorBox::Show(const QString& caption, const QString& text) {
+ErrorBox::Choice MessageErrorBox::show(const QString& caption, const QString& text) {
     ErrorMessageBox box(caption, text);
     return box.exec() == QMessageBox::Ok ? Choice::Ok : Choice::Cancel;
 }
@@ -88,7 +88,7 @@ void RunGuarded(ErrorBox& box, const std::function<void()>& handler) {
     } catch (...) {
         message = "Unknown error";
     }
-    if (box.Show(ErrorBoxCaption(), QString::fromStdString(ErrorBoxText(message))) ==
+    if (box.show(ErrorBoxCaption(), QString::fromStdString(ErrorBoxText(message))) ==
         ErrorBox::Choice::Ok)
         return;
     // Cancel ends the program on the spot: no close handler, no further boxes.

@@ -16,14 +16,14 @@ class ErrorBox {
 public:
     enum class Choice { Ok, Cancel };
     virtual ~ErrorBox() = default;
-    virtual Choice Show(const QString& caption, const QString& text) = 0;
+    virtual Choice show(const QString& caption, const QString& text) = 0;
 };
 
 // A QMessageBox with the error icon and the buttons OK and Cancel; anything but OK, closing
 // the box included, counts as Cancel.
 class MessageErrorBox : public ErrorBox {
 public:
-    Choice Show(const QString& caption, const QString& text) override;
+    Choice show(const QString& caption, const QString& text) override;
 };
 
 // The box itself: error icon, the text as given, the buttons OK and Cancel under those names

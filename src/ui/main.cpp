@@ -6,7 +6,7 @@
 
 #include "cli/command_line.h"
 #include "cli/run_command.h"
-#include "platform/qt/qt_translations.h"
+#include "platform/qt_translations.h"
 #include "ui/main_window.h"
 #include "ui/startup.h"
 

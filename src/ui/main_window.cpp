@@ -19,9 +19,9 @@
 #include "feedback/feedback.h"
 #include "platform/install_date_source.h"
 #include "platform/open_default.h"
-#include "platform/qt/regional_change_filter.h"
 #include "platform/qt/system_time.h"
-#include "platform/regional_settings.h"
+#include "platform/regional_change_filter.h"
+#include "platform/system_regional_settings.h"
 #include "ui/about_dialog.h"
 #include "ui/window_placement.h"
 #include "ui_main_window.h"
@@ -119,7 +119,7 @@ void MainWindow::connectGuarded(Sender* sender, Signal signal, void (MainWindow:
 
 AboutDialog* MainWindow::aboutDialog() const { return aboutDialog_; }
 
-const TextLines& MainWindow::resultLines() const { return ui_->Memo1->Lines(); }
+const TextLines& MainWindow::resultLines() const { return ui_->Memo1->lines(); }
 
 void MainWindow::guarded(const std::function<void()>& handler) {
     RunGuarded(*services_.errorBox, handler);
@@ -162,7 +162,7 @@ void MainWindow::fillResult() {
     if (!installed) return;
     TextLines lines;
     FillResultText(lines, *installed, *services_.offsets, *services_.clock, regional_);
-    ui_->Memo1->SetLines(std::move(lines));
+    ui_->Memo1->setLines(std::move(lines));
 }
 
 void MainWindow::showExportMenu() {

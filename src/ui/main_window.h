@@ -61,15 +61,7 @@ public:
     // The About dialog while it is open; null before the first click and once it has closed.
     AboutDialog* aboutDialog() const;
 
-    // The handlers, one for each control's event.
-    void fillResult();
-    void showExportMenu();
-    void exportToDesktop();
-    void exportBesideProgram();
-    void exportToChosenPlace();
-    void openFeedbackPage();
-    void showAbout();
-
+public slots:
     // Closes the window as the user's close box would, for a request from outside (a
     // termination signal, the end of the session). An open dialog or box is answered
     // first (a dialog is cancelled, the error box answered OK), so that whatever the
@@ -79,6 +71,16 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+
+private slots:
+    // The handlers, one for each control's event, each entered through the guard.
+    void fillResult();
+    void showExportMenu();
+    void exportToDesktop();
+    void exportBesideProgram();
+    void exportToChosenPlace();
+    void openFeedbackPage();
+    void showAbout();
 
 private:
     void guarded(const std::function<void()>& handler);

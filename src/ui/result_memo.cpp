@@ -15,7 +15,7 @@ ResultMemo::ResultMemo(QWidget* parent) : QPlainTextEdit(parent) {
     setAutoFillBackground(true);
 }
 
-void ResultMemo::SetLines(TextLines lines) {
+void ResultMemo::setLines(TextLines lines) {
     lines_ = std::move(lines);
     // Each CR LF ends a line, so the view shows an empty line after the last one.
     setPlainText(QString::fromStdString(lines_.Text())
@@ -24,10 +24,10 @@ void ResultMemo::SetLines(TextLines lines) {
 
 void ResultMemo::resizeEvent(QResizeEvent* event) {
     QPlainTextEdit::resizeEvent(event);
-    CutCorners();
+    cutCorners();
 }
 
-void ResultMemo::CutCorners() {
+void ResultMemo::cutCorners() {
     // A rounded outline whose corners are quarter ellipses 20 wide and 20 high; the window's
     // background shows through what it cuts away.
     QPainterPath outline;

@@ -21,14 +21,14 @@ public:
 
     explicit ResultMemo(QWidget* parent = nullptr);
 
-    const TextLines& Lines() const { return lines_; }
-    void SetLines(TextLines lines);
+    const TextLines& lines() const { return lines_; }
+    void setLines(TextLines lines);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void CutCorners();
+    void cutCorners();
 
     TextLines lines_;
 };

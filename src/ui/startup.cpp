@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/qt/termination_signals.h"
+#include "platform/termination_signals.h"
 #include "ui/main_window.h"
 
 namespace quillon {

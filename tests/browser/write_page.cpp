@@ -11,7 +11,7 @@
 
 #include "core/error.h"
 #include "feedback/feedback.h"
-#include "platform/qt/desktop_open.h"
+#include "platform/linux/desktop_open.h"
 
 int main() {
     try {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop hand-off against a fake launcher: which URL a path or an address becomes.
-#include "platform/qt/desktop_open.h"
+#include "platform/linux/desktop_open.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A termination signal while the program is busy: the handler only records it, the work in
 // hand (here a report being replaced) completes, and the request arrives on the event loop.
-#include "platform/qt/termination_signals.h"
+#include "platform/termination_signals.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

@@ -40,7 +40,7 @@ constexpr SerialDateTime kNow = 45969.5;
 
 struct FakeErrorBox : ErrorBox {
     QStringList captions, texts;
-    Choice Show(const QString& caption, const QString& text) override {
+    Choice show(const QString& caption, const QString& text) override {
         captions << caption;
         texts << text;
         return Choice::Ok;
@@ -229,7 +229,7 @@ void MainWindowTest::resultBoxLook() {
     Fixture f;
     ResultMemo* memo = f.memo();
     QVERIFY(memo->isReadOnly());
-    QVERIFY(memo->Lines().Empty());
+    QVERIFY(memo->lines().Empty());
     QVERIFY(memo->toPlainText().isEmpty());
     QCOMPARE(memo->palette().color(QPalette::Base), QColor(0x8A, 0xEE, 0xFF));
     QCOMPARE(memo->frameShape(), QFrame::NoFrame);
@@ -260,7 +260,7 @@ void MainWindowTest::resultBoxLook() {
     memo->setFocus();
     QTest::keyClicks(memo, QStringLiteral("xyz"));
     QTest::keyClick(memo, Qt::Key_Backspace);
-    QCOMPARE(memo->Lines().Text(), kSixLines);
+    QCOMPARE(memo->lines().Text(), kSixLines);
     memo->selectAll();
     QVERIFY(memo->textCursor().hasSelection());
 }
@@ -318,7 +318,7 @@ void MainWindowTest::exportMenuOpensUnderTheButton() {
         // Dismissing the menu leaves everything as it was.
         QTest::keyClick(menu, Qt::Key_Escape);
         QTRY_VERIFY(!menu->isVisible());
-        QVERIFY(f.memo()->Lines().Empty());
+        QVERIFY(f.memo()->lines().Empty());
     }
     // An item may be chosen with either mouse button.
     for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {

@@ -3,15 +3,14 @@
 // The regional settings the program reads at start-up, and Qt's own texts in the language of
 // the locale the environment names. Each case runs this binary again as a child with LC_ALL
 // and LANG set, since the system locale is read once per process.
-#include "platform/regional_settings.h"
-
 #include <QApplication>
 #include <QProcess>
 #include <QPushButton>
 #include <QtTest>
 #include <cstdio>
 
-#include "platform/qt/qt_translations.h"
+#include "platform/qt_translations.h"
+#include "platform/system_regional_settings.h"
 #include "ui/error_box.h"
 
 class RegionalSettingsTest : public QObject {

@@ -1,13 +1,34 @@
 // SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The user's regional settings and language on Linux, as Qt reads them from the locale.
 
+#include <QLibraryInfo>
 #include <QLocale>
 
-#include "platform/qt/locale_regional_settings.h"
-#include "platform/qt/regional_change_filter.h"
-#include "platform/regional_settings.h"
+#include "core/time_separator.h"
+#include "platform/qt_translations.h"
+#include "platform/regional_change_filter.h"
+#include "platform/system_regional_settings.h"
 
 namespace quillon {
+
+namespace {
+
+// The nominative month names (standaloneMonthName) and the separator of the long time
+// format; the built-in fallbacks for whatever the locale leaves empty.
+RegionalSettings RegionalSettingsOf(const QLocale& locale) {
+    RegionalSettings settings = RegionalSettings::Fallback();
+    for (int month = 1; month <= 12; ++month) {
+        const QString name = locale.standaloneMonthName(month, QLocale::LongFormat);
+        if (!name.isEmpty())
+            settings.longMonthNames[static_cast<std::size_t>(month - 1)] = name.toStdString();
+    }
+    const std::string format = locale.timeFormat(QLocale::LongFormat).toStdString();
+    settings.timeSeparator = TimeSeparatorFromSetting(TimeSeparatorSettingFromTimeFormat(format));
+    return settings;
+}
+
+}  // namespace
 
 RegionalSettings LoadRegionalSettings() { return RegionalSettingsOf(QLocale::system()); }
 
@@ -15,5 +36,8 @@ RegionalSettings LoadRegionalSettings() { return RegionalSettingsOf(QLocale::sys
 std::unique_ptr<QAbstractNativeEventFilter> MakeRegionalChangeFilter(std::function<void()>) {
     return nullptr;
 }
+
+// Debian's qt6-translations-l10n.
+QString QtTranslationsFolder() { return QLibraryInfo::path(QLibraryInfo::TranslationsPath); }
 
 }  // namespace quillon

@@ -10,7 +10,7 @@
 #include <array>
 #include <cerrno>
 
-#include "platform/qt/termination_signals.h"
+#include "platform/termination_signals.h"
 
 namespace quillon {
 

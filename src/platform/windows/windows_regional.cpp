@@ -10,7 +10,7 @@
 #include <string>
 
 #include "core/time_separator.h"
-#include "platform/regional_settings.h"
+#include "platform/system_regional_settings.h"
 #include "platform/windows/windows_text.h"
 
 namespace quillon {

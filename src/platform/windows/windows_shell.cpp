@@ -7,6 +7,8 @@
 // after windows.h, which it builds on
 #include <shellapi.h>
 
+#include "platform/open_default.h"
+#include "platform/windows/shell_rule.h"
 #include "platform/windows/windows_text.h"
 
 namespace quillon {
@@ -17,5 +19,7 @@ std::uintptr_t ShellExecuteDefault(const std::string& utf8) {
         ShellExecuteW(nullptr, nullptr, file.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
     return reinterpret_cast<std::uintptr_t>(result);
 }
+
+bool OpenInDefaultApp(const std::string& text) { return OpenWithShell(text, ShellExecuteDefault); }
 
 }  // namespace quillon

@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/regional_settings.h"
+#include "platform/system_regional_settings.h"
 #include "ui/main_window.h"
 
 int main(int argc, char* argv[]) {

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/qt/qt_translations.h"
-
 #include <QCoreApplication>
 #include <QLocale>
 #include <QTranslator>
+
+#include "platform/qt_translations.h"
 
 namespace quillon {
 

@@ -1,12 +1,18 @@
 // SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Paths and files on Linux: the slash, and owners by number.
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/file_owner.h"
+#include "platform/path_syntax.h"
 
 namespace quillon {
+
+const char* PathSeparator() { return "/"; }
+
+const char* NativePathDelimiters() { return kPosixPathDelimiters; }
 
 std::optional<FileOwner> OwnerOf(const std::string& path) {
     struct stat st {};

@@ -1,7 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/qt/desktop_open.h"
+#include "platform/linux/desktop_open.h"
+
+#include <QDesktopServices>
+
+#include "platform/open_default.h"
 
 namespace quillon {
 
@@ -31,6 +35,10 @@ QUrl DesktopUrl(const std::string& text) {
 bool OpenWithDesktop(const std::string& text, const DesktopLauncher& launch) {
     if (text.empty()) return false;
     return launch(DesktopUrl(text));
+}
+
+bool OpenInDefaultApp(const std::string& text) {
+    return OpenWithDesktop(text, [](const QUrl& url) { return QDesktopServices::openUrl(url); });
 }
 
 }  // namespace quillon

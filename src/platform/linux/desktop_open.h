@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The desktop hand-off used where there is no Windows shell: the text becomes a URL, which
-// Qt's desktop services give to the desktop's launcher (xdg-open). Split out so that tests
-// can stand in for the launcher.
+// The desktop hand-off on Linux, where there is no Windows shell: the text becomes a URL,
+// which Qt's desktop services give to the desktop's launcher (xdg-open). The rule is apart
+// from the launcher so that tests can stand in for it.
 #pragma once
 
 #include <QUrl>
