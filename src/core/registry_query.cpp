@@ -3,6 +3,8 @@
 
 #include "core/registry_query.h"
 
+#include <utility>
+
 namespace quillon {
 
 InstallDateAnswer ClassifyRegistryQuery(const RegistryQueryResult& r) {
@@ -21,6 +23,37 @@ InstallDateAnswer ClassifyRegistryQuery(const RegistryQueryResult& r) {
         static_cast<std::uint32_t>(r.data[0]) | static_cast<std::uint32_t>(r.data[1]) << 8 |
         static_cast<std::uint32_t>(r.data[2]) << 16 | static_cast<std::uint32_t>(r.data[3]) << 24;
     return InstallDateAnswer::OfCount(count);
+}
+
+void AddSourceOsKey(InstallHistory& history, const SourceOsKeyRead& read) {
+    using Kind = InstallDateAnswer::Kind;
+    const InstallDateAnswer answer = ClassifyRegistryQuery(read.installDate);
+    const std::string where = "HKLM\\" + std::string(kSetupKeyPath) + "\\" + read.key;
+    switch (answer.kind) {
+        case Kind::Count:
+            break;
+        case Kind::KeyCannotBeOpened:
+            history.warnings.push_back("No se pudo abrir \"" + where + "\"; se omite.");
+            return;
+        case Kind::ValueDoesNotExist:
+            history.warnings.push_back("\"" + where + "\" no tiene \"InstallDate\"; se omite.");
+            return;
+        case Kind::ValueCannotBeRead:
+            history.warnings.push_back("No se pudo leer \"InstallDate\" de \"" + where +
+                                       "\"; se omite.");
+            return;
+        case Kind::WrongType:
+            history.warnings.push_back("\"InstallDate\" de \"" + where +
+                                       "\" no es un REG_DWORD; se omite.");
+            return;
+    }
+    EarlierInstall install;
+    install.key = read.key;
+    install.seconds = answer.count;
+    install.productName = read.productName;
+    install.currentBuild = read.currentBuild;
+    install.displayVersion = read.displayVersion ? read.displayVersion : read.releaseId;
+    history.earlier.push_back(std::move(install));
 }
 
 }  // namespace quillon

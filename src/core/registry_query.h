@@ -6,8 +6,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "core/install_date.h"
+#include "core/install_history.h"
 
 namespace quillon {
 
@@ -35,5 +38,25 @@ constexpr std::uint32_t kRegQword = 11;
 }  // namespace winreg
 
 InstallDateAnswer ClassifyRegistryQuery(const RegistryQueryResult& result);
+
+// Windows keeps each installation that a feature update or a reset replaced under
+// HKLM\SYSTEM\Setup, in a subkey named "Source OS (Updated on <date>)".
+inline constexpr const char* kSetupKeyPath = "SYSTEM\\Setup";
+inline constexpr const char* kSourceOsKeyPrefix = "Source OS";
+
+// What was read from one such subkey: its InstallDate as the calls returned it, and the text
+// values where they are present.
+struct SourceOsKeyRead {
+    std::string key;
+    RegistryQueryResult installDate;
+    std::optional<std::string> productName;
+    std::optional<std::string> currentBuild;
+    std::optional<std::string> displayVersion;
+    std::optional<std::string> releaseId;
+};
+
+// Adds the subkey to the history as an earlier installation, or, when its InstallDate is
+// missing or unusable, as a warning that names it: such a key is never an error.
+void AddSourceOsKey(InstallHistory& history, const SourceOsKeyRead& read);
 
 }  // namespace quillon

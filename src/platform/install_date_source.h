@@ -7,9 +7,14 @@
 #include <memory>
 
 #include "core/install_date.h"
+#include "core/install_history.h"
 
 namespace quillon {
 
 std::unique_ptr<InstallDateSource> MakeSystemInstallDateSource();
+
+// The same moment with where it was found and, on Windows, the earlier installations; for the
+// command line.
+InstallHistory ReadSystemInstallHistory();
 
 }  // namespace quillon

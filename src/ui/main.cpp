@@ -4,11 +4,17 @@
 #include <QApplication>
 #include <optional>
 
+#include "cli/command_line.h"
+#include "cli/run_command.h"
 #include "platform/qt_translations.h"
 #include "ui/main_window.h"
 #include "ui/startup.h"
 
 int main(int argc, char* argv[]) {
+    // Chosen before any application object exists: the command line needs no display.
+    if (!quillon::WantsWindow(quillon::ArgumentsOf(argc, argv)))
+        return quillon::RunCommandLine(argc, argv);
+
     std::optional<quillon::DisplayGuard> displayGuard(std::in_place);
     QApplication app(argc, argv);
     displayGuard.reset();

@@ -50,6 +50,11 @@ check_report() {
 
 export_through_menu 2
 check_report "$app_dir/$report_name"
+# The command line, with no display, writes the very bytes of the export.
+env -u DISPLAY -u WAYLAND_DISPLAY "$app_dir/quillon" --report >"$E2E_TMP/cli-report" ||
+    fail "quillon --report failed"
+cmp "$app_dir/$report_name" "$E2E_TMP/cli-report" ||
+    fail "quillon --report differs from the export: $(od -c "$E2E_TMP/cli-report" | head)"
 
 export_through_menu 1
 check_report "$desktop/$report_name"

@@ -77,4 +77,28 @@ std::unique_ptr<InstallDateSource> MakeSystemInstallDateSource() {
     return std::make_unique<LinuxInstallDateSource>();
 }
 
+InstallSource InstallSourceOf(LinuxInstallDateOrigin origin) {
+    switch (origin) {
+        case LinuxInstallDateOrigin::RootBirth:
+            return InstallSource::RootBirth;
+        case LinuxInstallDateOrigin::InstallerRecordBirth:
+        case LinuxInstallDateOrigin::InstallerRecordChange:
+            return InstallSource::InstallerRecords;
+        case LinuxInstallDateOrigin::MachineId:
+            return InstallSource::MachineId;
+        case LinuxInstallDateOrigin::None:
+            break;
+    }
+    return InstallSource::None;
+}
+
+InstallHistory ReadSystemInstallHistory() {
+    // Linux keeps no record of installations that a later one replaced.
+    InstallHistory history;
+    LinuxInstallDateOrigin origin = LinuxInstallDateOrigin::None;
+    history.current = LinuxInstallDateSource().Query(origin);
+    history.source = InstallSourceOf(origin);
+    return history;
+}
+
 }  // namespace quillon

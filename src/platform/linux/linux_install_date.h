@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/install_date.h"
+#include "core/install_history.h"
 
 namespace quillon {
 
@@ -42,6 +43,8 @@ enum class LinuxInstallDateOrigin {
     MachineId,
     None
 };
+
+InstallSource InstallSourceOf(LinuxInstallDateOrigin origin);
 
 class LinuxInstallDateSource : public InstallDateSource {
 public:

@@ -6,8 +6,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/install_date.h"
+#include "core/install_history.h"
 #include "core/registry_query.h"
 
 namespace quillon {
@@ -35,5 +37,20 @@ public:
 private:
     WindowsRegistryLocation location_;
 };
+
+// Where the earlier installations are kept: the subkeys of this key whose names begin with
+// "Source OS". Tests name a key of their own.
+struct WindowsSetupLocation {
+    RegistryRoot root = RegistryRoot::LocalMachine;
+    std::string keyPath = kSetupKeyPath;  // UTF-8
+};
+
+// What each "Source OS" subkey holds, in the order the registry lists them; none when the
+// setup key cannot be opened.
+std::vector<SourceOsKeyRead> ReadSourceOsKeys(const WindowsSetupLocation& setup = {});
+
+// The current install moment and every earlier one.
+InstallHistory ReadWindowsInstallHistory(const WindowsRegistryLocation& current = {},
+                                         const WindowsSetupLocation& setup = {});
 
 }  // namespace quillon

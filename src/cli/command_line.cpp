@@ -1,0 +1,174 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "cli/command_line.h"
+
+#include <algorithm>
+#include <iterator>
+
+#ifndef QUILLON_VERSION
+#define QUILLON_VERSION "1.0"
+#endif
+
+namespace quillon {
+
+namespace {
+
+// The options that QGuiApplication and QApplication take out of the arguments (Qt 6.4), by
+// their one-dash name; Qt reads "--name" as "-name" too.
+constexpr const char* kWindowOptionsWithValue[] = {
+    "-platform",
+    "-platformpluginpath",
+    "-platformtheme",
+    "-plugin",
+    "-qwindowgeometry",
+    "-geometry",
+    "-qwindowtitle",
+    "-title",
+    "-qwindowicon",
+    "-icon",
+    "-session",
+    "-display",
+    "-name",
+    "-style",
+    "-stylesheet",
+    "-visual",
+    "-dialogs",
+    "-qmljsdebugger",
+};
+constexpr const char* kWindowFlags[] = {
+    "-reverse", "-nograb", "-dograb", "-sync", "-widgetcount", "-testability", "-cmap",
+};
+
+// "--style" as "-style"; the text before any "=".
+std::string OneDashName(const std::string& argument) {
+    std::string name = argument.substr(0, argument.find('='));
+    if (name.rfind("--", 0) == 0) name.erase(0, 1);
+    return name;
+}
+
+bool Among(const std::string& name, const char* const* first, const char* const* last) {
+    return std::any_of(first, last, [&](const char* option) { return name == option; });
+}
+
+enum class WindowOption { None, Complete, NeedsValue };
+
+// Whether the argument is one of Qt's window options, and whether the next argument is its
+// value.
+WindowOption WindowOptionOf(const std::string& argument) {
+    if (argument.size() < 2 || argument[0] != '-') return WindowOption::None;
+    const std::string name = OneDashName(argument);
+    const bool hasEquals = argument.find('=') != std::string::npos;
+    if (Among(name, std::begin(kWindowOptionsWithValue), std::end(kWindowOptionsWithValue)))
+        return hasEquals ? WindowOption::Complete : WindowOption::NeedsValue;
+    if (!hasEquals && Among(name, std::begin(kWindowFlags), std::end(kWindowFlags)))
+        return WindowOption::Complete;
+    return WindowOption::None;
+}
+
+ParsedArguments Failure(const std::string& line) { return {std::nullopt, "quillon: " + line}; }
+
+}  // namespace
+
+std::vector<std::string> ArgumentsOf(int argc, char** argv) {
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
+    return arguments;
+}
+
+bool WantsWindow(const std::vector<std::string>& arguments) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        switch (WindowOptionOf(arguments[i])) {
+            case WindowOption::None:
+                return false;
+            case WindowOption::NeedsValue:
+                if (++i == arguments.size()) return false;
+                break;
+            case WindowOption::Complete:
+                break;
+        }
+    }
+    return true;
+}
+
+ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
+    std::optional<Command> command;
+    std::string given;  // the option that set the command, for the message about a second one
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        switch (WindowOptionOf(argument)) {
+            case WindowOption::NeedsValue:
+                if (++i == arguments.size())
+                    return Failure("falta el valor de la opción " + argument);
+                continue;
+            case WindowOption::Complete:
+                continue;
+            case WindowOption::None:
+                break;
+        }
+
+        const std::size_t equals = argument.find('=');
+        const std::string name = argument.substr(0, equals);
+        Command next;
+        if (name == "-h" || name == "--help") {
+            next.action = Command::Action::Help;
+        } else if (name == "-v" || name == "--version") {
+            next.action = Command::Action::Version;
+        } else if (name == "--report" || name == "--json") {
+            next.action = name == "--report" ? Command::Action::Report : Command::Action::Json;
+            if (equals != std::string::npos) {
+                next.file = argument.substr(equals + 1);
+                if (next.file->empty()) return Failure("falta ARCHIVO tras " + name + "=");
+            } else if (i + 1 < arguments.size() && !arguments[i + 1].empty() &&
+                       arguments[i + 1][0] != '-') {
+                next.file = arguments[++i];
+            }
+        } else if (!argument.empty() && argument[0] == '-') {
+            return Failure("opción desconocida: " + argument);
+        } else {
+            return Failure("argumento de más: " + argument);
+        }
+        if (equals != std::string::npos && next.action != Command::Action::Report &&
+            next.action != Command::Action::Json)
+            return Failure("la opción " + name + " no lleva valor: " + argument);
+        if (command) return Failure("sobra la opción " + name + ": ya se pidió " + given);
+        command = next;
+        given = name;
+    }
+    if (!command) return Failure("falta una opción");
+    return {command, {}};
+}
+
+std::string UsageLine() {
+    return "Uso: quillon [--report [ARCHIVO] | --json [ARCHIVO] | --help | --version]\n";
+}
+
+std::string HelpText() {
+    return UsageLine() +
+           "\n"
+           "Dice cuándo se instaló el sistema operativo de esta máquina y cuánto tiempo ha\n"
+           "pasado desde entonces. Sin opciones abre la ventana.\n"
+           "\n"
+           "Opciones:\n"
+           "  --report [ARCHIVO]  Escribe las seis líneas del resultado, las mismas que\n"
+           "                      exporta la ventana, en la salida estándar o en ARCHIVO.\n"
+           "  --json [ARCHIVO]    Escribe el resultado como un objeto JSON en UTF-8, en la\n"
+           "                      salida estándar o en ARCHIVO.\n"
+           "  -h, --help          Muestra esta ayuda y termina.\n"
+           "  -v, --version       Muestra la versión y termina.\n"
+           "\n"
+           "ARCHIVO se reemplaza de una vez: si algo falla, queda como estaba. Un ARCHIVO\n"
+           "que empiece por un guion se escribe --report=ARCHIVO o --json=ARCHIVO.\n"
+           "No hace falta pantalla: sirve por SSH y en un servicio sin escritorio.\n"
+           "\n"
+           "Estado de salida:\n"
+           "  0  correcto\n"
+           "  1  no se pudo leer la fecha de instalación o escribir el resultado\n"
+           "  2  los argumentos no son válidos\n";
+}
+
+const char* ProgramVersion() { return QUILLON_VERSION; }
+
+std::string VersionText() { return std::string("quillon ") + ProgramVersion() + "\n"; }
+
+}  // namespace quillon

@@ -1,0 +1,50 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's arguments: none (or only Qt's own options for a window) start the window;
+// anything else is a command that answers on standard output and ends. Plain C++, so that
+// main() can choose before any Qt application object exists.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quillon {
+
+// Exit statuses of the command line.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1;  // the install moment could not be read or written
+inline constexpr int kExitUsage = 2;    // the arguments make no command
+
+struct Command {
+    enum class Action { Help, Version, Report, Json };
+    Action action = Action::Help;
+    // Where --report or --json write; standard output when there is none.
+    std::optional<std::string> file;
+};
+
+struct ParsedArguments {
+    std::optional<Command> command;
+    // The one line that names what is wrong, when the arguments make no command.
+    std::string error;
+};
+
+// The arguments after the program's name.
+std::vector<std::string> ArgumentsOf(int argc, char** argv);
+
+// True when there are no arguments or only the options Qt itself takes for the window
+// (-platform, -style, -stylesheet, -reverse, ... in the one- or two-dash form), which the
+// window's application object then reads.
+bool WantsWindow(const std::vector<std::string>& arguments);
+
+// Qt's window options (with their values) are passed over: there is no window to give them to.
+ParsedArguments ParseArguments(const std::vector<std::string>& arguments);
+
+// "Uso: quillon ..." and the Spanish help that --help prints.
+std::string UsageLine();
+std::string HelpText();
+// "1.0"; VersionText is "quillon 1.0" and a line break.
+const char* ProgramVersion();
+std::string VersionText();
+
+}  // namespace quillon

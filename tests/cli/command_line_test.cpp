@@ -1,0 +1,97 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Which arguments start the window and which make a command, and what each command makes of
+// them.
+#include "cli/command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace quillon {
+namespace {
+
+using Args = std::vector<std::string>;
+
+TEST(WantsWindow, OnlyQtsOwnWindowOptions) {
+    struct Case {
+        Args args;
+        bool window;
+    };
+    const Case cases[] = {
+        {{}, true},
+        {{"-platform", "offscreen"}, true},
+        {{"--platform", "xcb", "-reverse"}, true},
+        {{"-style=fusion", "-stylesheet", "a.qss"}, true},
+        {{"-qwindowgeometry", "400x300+0+0", "-nograb"}, true},
+        {{"-style"}, false},  // its value is missing
+        {{"--json"}, false},
+        {{"-platform", "offscreen", "--report"}, false},
+        {{"--bogus"}, false},
+        {{"archivo.txt"}, false},
+        {{"-reverse=1"}, false},
+    };
+    for (const Case& c : cases) {
+        std::string shown;
+        for (const std::string& a : c.args) shown += a + " ";
+        EXPECT_EQ(WantsWindow(c.args), c.window) << shown;
+    }
+}
+
+TEST(ParseArguments, Commands) {
+    using Action = Command::Action;
+    struct Case {
+        Args args;
+        Action action;
+        std::optional<std::string> file;
+    };
+    const Case cases[] = {
+        {{"--help"}, Action::Help, {}},
+        {{"-h"}, Action::Help, {}},
+        {{"--version"}, Action::Version, {}},
+        {{"-v"}, Action::Version, {}},
+        {{"--report"}, Action::Report, {}},
+        {{"--report", "r.txt"}, Action::Report, "r.txt"},
+        {{"--report=-raro.txt"}, Action::Report, "-raro.txt"},
+        {{"--json"}, Action::Json, {}},
+        {{"--json", "salida año.json"}, Action::Json, "salida año.json"},
+        {{"-platform", "offscreen", "--json"}, Action::Json, {}},
+    };
+    for (const Case& c : cases) {
+        const ParsedArguments parsed = ParseArguments(c.args);
+        ASSERT_TRUE(parsed.command) << c.args[0] << ": " << parsed.error;
+        EXPECT_EQ(parsed.command->action, c.action) << c.args[0];
+        EXPECT_EQ(parsed.command->file, c.file) << c.args[0];
+    }
+}
+
+TEST(ParseArguments, FaultsNameWhatIsWrongInOneLine) {
+    struct Case {
+        Args args;
+        const char* line;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "quillon: opción desconocida: --bogus"},
+        {{"--report", "a.txt", "b.txt"}, "quillon: argumento de más: b.txt"},
+        {{"--report="}, "quillon: falta ARCHIVO tras --report="},
+        {{"--json", "--report"}, "quillon: sobra la opción --report: ya se pidió --json"},
+        {{"--help=x"}, "quillon: la opción --help no lleva valor: --help=x"},
+        {{"--json", "-style"}, "quillon: falta el valor de la opción -style"},
+        {{"-style", "fusion"}, "quillon: falta una opción"},
+    };
+    for (const Case& c : cases) {
+        const ParsedArguments parsed = ParseArguments(c.args);
+        EXPECT_FALSE(parsed.command) << c.line;
+        EXPECT_EQ(parsed.error, c.line);
+    }
+}
+
+TEST(HelpText, IsSpanishAndNamesEveryOption) {
+    const std::string help = HelpText();
+    EXPECT_EQ(help.rfind(UsageLine(), 0), 0u);
+    for (const char* text : {"--report [ARCHIVO]", "--json [ARCHIVO]", "-h, --help",
+                             "-v, --version", "Sin opciones abre la ventana", "Estado de salida"})
+        EXPECT_NE(help.find(text), std::string::npos) << text;
+    EXPECT_EQ(VersionText(), "quillon 1.0\n");
+}
+
+}  // namespace
+}  // namespace quillon
