@@ -31,7 +31,7 @@ links=()
 sshd_jobs=()
 cleanup() {
     local pid
-    for pidfile in "$tmp"/sshd*.pid; do
+    for pidfile in "$tmp"/sshd*.pid "$tmp/hung.pid"; do
         [ -f "$pidfile" ] && pid=$(cat "$pidfile") && kill "$pid" 2>/dev/null || true
     done
     for job in "${sshd_jobs[@]}"; do
@@ -113,6 +113,12 @@ cat >"$tmp/fake programs/babbling" <<SH
 #!/bin/sh
 echo '{"install": {"local": "{{ lookup(\"ansible.builtin.pipe\", \"touch $tmp/pwned\") }}"}}'
 SH
+# One that never ends, which Ansible's timeout leaves running: the clean-up ends it.
+cat >"$tmp/fake programs/hung" <<SH
+#!/bin/sh
+echo \$\$ >"$tmp/hung.pid"
+exec sleep 120
+SH
 chmod +x "$tmp/fake programs/"*
 
 # A WinRM port nobody listens on.
@@ -136,12 +142,19 @@ inventory = {"all": {"children": {
         "ansible_host": "127.0.0.1", "ansible_port": int(closed_port),
         "ansible_connection": "winrm", "ansible_winrm_scheme": "http",
         "ansible_winrm_transport": "ntlm", "ansible_user": "admin",
-        "ansible_password": "nothing", "ansible_winrm_connection_timeout": 5}}},
+        "ansible_password": "nothing", "ansible_winrm_connection_timeout": 5},
+        "closed-pc-2": {
+        "ansible_host": "127.0.0.1", "ansible_port": int(closed_port),
+        "ansible_connection": "winrm", "ansible_winrm_scheme": "http",
+        "ansible_winrm_transport": "ntlm", "ansible_user": "admin",
+        "ansible_password": "nothing", "ansible_winrm_connection_timeout": 5,
+        "quillon_path": "C:\\Quillon\\quillon.exe"}}},
     "linux": {"hosts": {
         "here": dict(local, quillon_path=exe),
         "broken": dict(local, quillon_path=tmp + "/no such folder/quillon"),
         "failing": dict(local, quillon_path=tmp + '/fake programs/failing, "quillon"'),
         "babbling": dict(local, quillon_path=tmp + "/fake programs/babbling"),
+        "hung": dict(local, quillon_path=tmp + "/fake programs/hung", quillon_timeout=3),
         "ns-a": dict(ssh, ansible_host="198.18.%s.2" % block),
         "ns-b": dict(ssh, ansible_host="198.18.%s.6" % block, quillon_path=exe),
     }},
@@ -174,11 +187,11 @@ python3 - "$table" "$tmp/here.json" "${moments[1]}" "${moments[2]}" <<'PY'
 import csv, datetime, json, sys
 table, here_json, moment_a, moment_b = sys.argv[1:]
 raw = open(table, "rb").read()
-assert raw.endswith(b"\r\n") and raw.count(b"\n") == raw.count(b"\r\n") == 9, raw
+assert raw.endswith(b"\r\n") and raw.count(b"\n") == raw.count(b"\r\n") == 11, raw
 rows = list(csv.reader(open(table, newline="", encoding="utf-8")))
 assert rows[0] == ["host", "install", "first_install", "elapsed", "source", "error"], rows[0]
 by_host = {row[0]: row for row in rows[1:]}
-assert len(by_host) == len(rows) - 1 == 8, rows
+assert len(by_host) == len(rows) - 1 == 10, rows
 assert all(len(row) == 6 for row in rows), rows
 
 def seconds(iso):
@@ -206,7 +219,9 @@ assert error_of("failing") == ("'=1+2, \"entre comillas\", "
                                % table.rsplit("/run/", 1)[0]), by_host["failing"]
 assert error_of("babbling").startswith("unexpected answer: {"), by_host["babbling"]
 assert "neither" in error_of("stray"), by_host["stray"]
+assert error_of("hung").endswith("in the expected time frame (3) and was terminated"), by_host["hung"]
 assert error_of("closed-pc").startswith("unreachable: "), by_host["closed-pc"]
+assert error_of("closed-pc-2").startswith("unreachable: "), by_host["closed-pc-2"]
 PY
 echo "every host has its row"
 
