@@ -59,7 +59,8 @@ for i in 1 2; do
     ns=quillon-fleet-$$-$i
     outside=qf$$o$i inside=qf$$i$i
     address=198.18.$block.$((4 * i - 2))
-    ip netns add "$ns"
+    ip netns add "$ns" 2>"$tmp/netns.err" ||
+        fail "no network namespace for the test hosts: $(cat "$tmp/netns.err")"
     namespaces+=("$ns")
     ip link add "$outside" type veth peer name "$inside" netns "$ns"
     links+=("$outside")
@@ -122,7 +123,11 @@ SH
 chmod +x "$tmp/fake programs/"*
 
 # A WinRM port nobody listens on.
-closed_port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+closed_port=$(python3 -c '
+import socket
+s = socket.socket()
+s.bind(("127.0.0.1", 0))
+print(s.getsockname()[1])')
 
 python3 - "$tmp" "$exe" "$block" "$closed_port" >"$tmp/inventory.yml" <<'PY'
 import json, sys
@@ -177,7 +182,8 @@ status=0
     >"$tmp/playbook.log" 2>&1 || status=$?
 [ "$status" = 0 ] || fail "ansible-playbook: exit $status: $(tail -40 "$tmp/playbook.log")"
 table=$tmp/run/install-dates.csv
-[ -f "$table" ] || fail "no install-dates.csv in the current folder: $(tail -40 "$tmp/playbook.log")"
+[ -f "$table" ] ||
+    fail "no install-dates.csv in the current folder: $(tail -40 "$tmp/playbook.log")"
 [ ! -e "$tmp/pwned" ] || fail "a host's output ran a command on the controller"
 echo "the table:"
 cat "$table"
@@ -219,7 +225,8 @@ assert error_of("failing") == ("'=1+2, \"entre comillas\", "
                                % table.rsplit("/run/", 1)[0]), by_host["failing"]
 assert error_of("babbling").startswith("unexpected answer: {"), by_host["babbling"]
 assert "neither" in error_of("stray"), by_host["stray"]
-assert error_of("hung").endswith("in the expected time frame (3) and was terminated"), by_host["hung"]
+assert error_of("hung").endswith("in the expected time frame (3) and was terminated"), \
+    by_host["hung"]
 assert error_of("closed-pc").startswith("unreachable: "), by_host["closed-pc"]
 assert error_of("closed-pc-2").startswith("unreachable: "), by_host["closed-pc-2"]
 PY

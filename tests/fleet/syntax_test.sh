@@ -36,7 +36,8 @@ grep -q 'Run quillon --json on a Windows host' "$tmp/tasks" || fail "$(cat "$tmp
 # The check does catch a module that does not resolve.
 mkdir "$tmp/probe"
 cp "$(dirname "$playbook")"/* "$tmp/probe/"
-sed -i 's/ansible\.windows\.win_command:/ansible.windows.win_commandx:/' "$tmp/probe/install-dates.yml"
+sed -i 's/ansible\.windows\.win_command:/ansible.windows.win_commandx:/' \
+    "$tmp/probe/install-dates.yml"
 ! ansible-playbook -i "$inventory" --syntax-check "$tmp/probe/install-dates.yml" \
     >"$tmp/out" 2>&1 || fail "a misspelt module passed the syntax check"
 grep -q 'win_commandx' "$tmp/out" || fail "$(cat "$tmp/out")"
