@@ -71,6 +71,8 @@ MainWindowServices MainWindowServices::System() {
 MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::MainWindow>()), services_(std::move(services)) {
     ui_->setupUi(this);
+    // The version is the build's, so that the caption never lags behind a release.
+    setWindowTitle(QStringLiteral("Quillon " QUILLON_VERSION));
     setWindowIcon(Picture(QStringLiteral(":/main/quillon.png")));
     ui_->BitBtn5->setIcon(Picture(QStringLiteral(":/main/notepad.png")));
     ui_->BitBtn3->setIcon(Picture(QStringLiteral(":/main/envelope.png")));
