@@ -15,7 +15,7 @@
 # costs about 5 minutes on 15 cores (25 on 2) and 3 GB of scratch space, freed at the end;
 # the prefix keeps about 100 MB. Configure and ninja print as they go. An interrupted build
 # leaves no stamp; the next call resumes its build folder.
-# Needs: dpkg-dev, qt6-base-dev, qt6-base-dev-tools, cmake, ninja-build and the mingw-w64 posix
+# Needs: dpkg-dev, python3, qt6-base-dev, qt6-base-dev-tools, cmake, ninja-build and the mingw-w64 posix
 # compilers (scripts/setup-debian.sh test installs them); root or sudo to add the archive's
 # source entry when it is missing.
 set -euo pipefail
@@ -221,6 +221,12 @@ echo "== Installing into $prefix"
 cmake --install "$build" >"$work/install.log" ||
     { cat "$work/install.log" >&2; exit 1; }
 [ -x "$prefix/bin/qt-cmake" ] || { echo "$prefix/bin/qt-cmake is missing after the install" >&2; exit 1; }
+
+# What the notices of a program linked with this Qt are made from, kept before the source
+# goes: Qt's licence texts and the attribution records of the code it bundles
+# (scripts/qt-licences.py finds them again for a prefix built before they were kept).
+echo "== Keeping the licence texts and attribution records"
+python3 "$repo/scripts/qt-licences.py" collect "$src" "$prefix/share/quillon/licenses/qt6-base"
 
 # Written last: its presence means a complete install.
 {

@@ -26,10 +26,10 @@ test_packages=(
     desktop-file-utils appstream dpkg-dev file locales tzdata
     # a window manager for the frame tests, and the screen reader's bus and its Python side
     openbox wmctrl at-spi2-core python3-pyatspi dbus-x11
-    # Qt for Windows and quillon.exe (build-qt-windows.sh), its installer
+    # Qt for Windows and quillon.exe (build-qt-windows.sh), its installer, its version resource
     g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
-    nsis
+    nsis python3-pefile
     # The command line's JSON against its schema; the fleet playbook (WinRM for its Windows
     # group), over SSH to test hosts in network namespaces
     python3-jsonschema ansible python3-winrm openssh-server openssh-client iproute2 util-linux

@@ -1,58 +1,95 @@
 ; SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
 ; SPDX-License-Identifier: GPL-3.0-or-later
-; The Windows installer: per user (no elevation), into the user's own programs folder, with a
-; Start-menu entry, an uninstaller and an entry in Programs and Features. makensis gets
-; VERSION, PUBLISHER, EXE (the stripped quillon.exe), ICON and OUTFILE on its command line.
+; The Windows installer, in Spanish: per user (no elevation), into the user's own programs
+; folder, with a Start-menu entry, an uninstaller and an entry in Programs and Features. It
+; shows Quillon's licence with the third-party notices and refuses Windows before 10, where
+; Qt 6 cannot run. makensis gets VERSION, VERSION_QUAD (four numbers), PUBLISHER, STAGE (the
+; folder with quillon.exe, LICENSE.txt, THIRD-PARTY-NOTICES.txt and the licence page's
+; text), ICON and OUTFILE on its command line.
 Unicode true
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
+
+!include "MUI2.nsh"
+!include "LogicLib.nsh"
+!include "WinVer.nsh"
+!include "FileFunc.nsh"
 
 !define APP "Quillon"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${APP}"
 
 Name "${APP} ${VERSION}"
 OutFile "${OUTFILE}"
-Icon "${ICON}"
-UninstallIcon "${ICON}"
 InstallDir "$LOCALAPPDATA\Programs\${APP}"
 ShowInstDetails nevershow
 ShowUninstDetails nevershow
+; The line above the buttons names the program, not the tool that made the installer.
+BrandingText "${APP} ${VERSION}"
 
-VIProductVersion "${VERSION}.0.0"
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+!define MUI_ABORTWARNING
+; The GPL asks for no acceptance to use the program: the page informs and goes on.
+!define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "Quillon es software libre bajo la GPL 3.0 o posterior. Esta licencia y los avisos de terceros quedan instalados junto al programa."
+
+!insertmacro MUI_PAGE_WELCOME
+!insertmacro MUI_PAGE_LICENSE "${STAGE}\licencia.txt"
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_LANGUAGE "Spanish"
+
+VIProductVersion "${VERSION_QUAD}"
+VIFileVersion "${VERSION_QUAD}"
 VIAddVersionKey "ProductName" "${APP}"
 VIAddVersionKey "CompanyName" "${PUBLISHER}"
-VIAddVersionKey "FileDescription" "${APP} ${VERSION}"
-VIAddVersionKey "FileVersion" "${VERSION}"
-VIAddVersionKey "ProductVersion" "${VERSION}"
-VIAddVersionKey "LegalCopyright" "${PUBLISHER}"
+VIAddVersionKey "FileDescription" "Instalador de ${APP} ${VERSION}"
+VIAddVersionKey "FileVersion" "${VERSION_QUAD}"
+VIAddVersionKey "ProductVersion" "${VERSION_QUAD}"
+VIAddVersionKey "LegalCopyright" "© ${PUBLISHER}"
 
-Page directory
-Page instfiles
-UninstPage uninstConfirm
-UninstPage instfiles
+Function .onInit
+    ; quillon.exe needs Windows 10 or later: on 7 and 8.1 the loader could not even start it.
+    ${IfNot} ${AtLeastWin10}
+        MessageBox MB_OK|MB_ICONSTOP "${APP} necesita Windows 10 o posterior (Windows 10 u 11, de 32 o 64 bits). Este equipo tiene una versión anterior de Windows, en la que ${APP} no puede funcionar; no se ha instalado nada." /SD IDOK
+        SetErrorLevel 2
+        Quit
+    ${EndIf}
+FunctionEnd
 
 Section "Install"
     SetShellVarContext current
     SetOutPath "$INSTDIR"
-    File "/oname=quillon.exe" "${EXE}"
+    File "${STAGE}\quillon.exe"
+    File "${STAGE}\LICENSE.txt"
+    File "${STAGE}\THIRD-PARTY-NOTICES.txt"
     WriteUninstaller "$INSTDIR\uninstall.exe"
     CreateShortcut "$SMPROGRAMS\${APP}.lnk" "$INSTDIR\quillon.exe"
 
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${APP}"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "URLInfoAbout" "https://www.brastel.example/"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\quillon.exe"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
     WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
+    ; In KiB, as Programs and Features shows it.
+    ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $0
 SectionEnd
 
 Section "Uninstall"
     SetShellVarContext current
     Delete "$SMPROGRAMS\${APP}.lnk"
     Delete "$INSTDIR\quillon.exe"
+    Delete "$INSTDIR\LICENSE.txt"
+    Delete "$INSTDIR\THIRD-PARTY-NOTICES.txt"
     Delete "$INSTDIR\uninstall.exe"
     ; Only the folder itself, and only when empty: a report saved beside the program stays.
     RMDir "$INSTDIR"

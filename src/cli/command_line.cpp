@@ -6,10 +6,6 @@
 #include <algorithm>
 #include <iterator>
 
-#ifndef QUILLON_VERSION
-#define QUILLON_VERSION "1.0"
-#endif
-
 namespace quillon {
 
 namespace {

@@ -2,15 +2,21 @@
 # SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What a Windows user downloads, tried under Wine as the user would: the zip holds
-# quillon.exe alone; the installer, run silently, puts the program in the user's own
-# programs folder with a Start-menu entry and an entry in Programs and Features (name,
-# version, publisher); the installed program starts and fills its result box; the
-# uninstaller, run silently, removes the files, the entry and the shortcut again.
-#   packages_test.sh INSTALLER ZIP
+# quillon.exe, its licence and the notices of every library linked into it; the installer
+# refuses Windows before 10 (silently: a failure exit and nothing installed), and on
+# Windows 10, run silently, puts the program and those two texts in the user's own
+# programs folder with a Start-menu entry and an entry in Programs and Features; the
+# installed program starts and fills its result box; the uninstaller, run silently,
+# removes what was installed, and the folder with it unless a report was saved there.
+# Screenshots of the refusal and of the installer's welcome, licence and folder pages go to
+# SHOTS.
+#   packages_test.sh INSTALLER ZIP QT_PREFIX SHOTS
 set -euo pipefail
 
 installer=$1
 zip=$2
+qt_prefix=$3
+shots=$4
 E2E_TMP=$(mktemp -d)
 E2E_PIDS=()
 cleanup() {
@@ -22,12 +28,52 @@ trap cleanup EXIT
 . "$(dirname "$0")/../support/x11.sh"
 tmp=$E2E_TMP
 
-need_tools wine wineserver Xvfb xdotool xclip python3
+need_tools wine wineserver Xvfb xdotool xclip python3 import
 
-# The zip: one entry, the program.
-entries=$(python3 -c 'import sys, zipfile; print(" ".join(zipfile.ZipFile(sys.argv[1]).namelist()))' "$zip")
-[ "$entries" = quillon.exe ] || fail "the zip holds '$entries', not quillon.exe alone"
-echo "zip: quillon.exe alone ($(stat -c %s "$zip") bytes)"
+# What the notices must name, found independently of the notices' own generator: each
+# library that the Qt prefix bundles, the code that its configuration compiles into Qt, the
+# Qt modules, and the GCC and MinGW-w64 run time.
+expected=("Qt Core" "Qt Gui" "Qt Widgets" "plug-in qwindows" libstdc++ libgcc winpthreads
+    "mingw-w64 CRT" "GNU Lesser General Public License" "apt-get source qt6-base="
+    "scripts/build-qt-windows.sh")
+for lib in "$qt_prefix"/lib/libQt6Bundled*.a; do
+    case $(basename "$lib" .a) in
+        libQt6BundledFreetype) expected+=("[freetype]") ;;
+        libQt6BundledHarfbuzz) expected+=("[harfbuzz-ng]") ;;
+        libQt6BundledLibpng) expected+=("[libpng]") ;;
+        libQt6BundledPcre2) expected+=("[pcre2]") ;;
+        libQt6BundledZLIB) expected+=("[zlib]") ;;
+        libQt6BundledLibjpeg) expected+=("[libjpeg]") ;;
+        *) fail "the test knows no name for $lib" ;;
+    esac
+done
+features=$(cat "$qt_prefix"/include/Qt*/*/Qt*/private/qt*-config_p.h "$qt_prefix"/include/Qt*/qt*-config.h)
+feature_on() { grep -q "QT_FEATURE_$1 1\$" <<<"$features"; }
+feature_on doubleconversion && ! feature_on system_doubleconversion && expected+=("[doubleconversion]")
+feature_on textmarkdownreader && ! feature_on system_textmarkdownreader && expected+=("[md4c]")
+feature_on cborstreamreader && expected+=("[tinycbor]")
+configure=$(sed -n 's/^configure //p' "$qt_prefix/quillon-qt.stamp")
+[ -n "$configure" ] || fail "$qt_prefix/quillon-qt.stamp records no configure line"
+check_notices() {
+    local text
+    text=$(tr -d '\r' <"$1")
+    for name in "${expected[@]}"; do
+        grep -qF -- "$name" <<<"$text" || fail "$2 does not name $name"
+    done
+    grep -qF -- "$configure" <<<"$text" || fail "$2 does not give Qt's configure line"
+}
+
+# The zip: the program, its licence and the notices, in that order.
+python3 - "$zip" "$tmp/zip" <<'PY' || fail "the zip's entries are not the three files"
+import sys, zipfile
+z = zipfile.ZipFile(sys.argv[1])
+names = z.namelist()
+print("zip:", ", ".join(f"{i.filename} ({i.file_size} bytes)" for i in z.infolist()))
+sys.exit(names != ["quillon.exe", "LICENSE.txt", "THIRD-PARTY-NOTICES.txt"] or z.extractall(sys.argv[2]))
+PY
+grep -q "GNU GENERAL PUBLIC LICENSE" "$tmp/zip/LICENSE.txt" || fail "the zip's LICENSE.txt is not the GPL"
+check_notices "$tmp/zip/THIRD-PARTY-NOTICES.txt" "the zip's notices"
+echo "zip: the notices name ${#expected[@]} libraries and texts: ${expected[*]}"
 
 # The display first: Wine's desktop process, started by the first Wine program, keeps the
 # DISPLAY it met.
@@ -37,7 +83,7 @@ start_xvfb
 export HOME=$tmp/home WINEPREFIX=$tmp/home/.wine WINEARCH=win64 WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEQT_QPA_PLATFORM=windows:fontengine=freetype
-mkdir -p "$HOME"
+mkdir -p "$HOME" "$shots"
 wine wineboot --init >"$tmp/wineboot.log" 2>&1 || fail "wineboot failed: $(cat "$tmp/wineboot.log")"
 wineserver -w
 login=$(ls "$WINEPREFIX/drive_c/users" | grep -vx Public | head -n1)
@@ -46,17 +92,69 @@ installed="$profile/AppData/Local/Programs/Quillon"
 shortcut="$profile/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Quillon.lnk"
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quillon'
 
+windows_version() {
+    wine winecfg -v "$1"
+    wineserver -w
+    echo "Windows as Wine reports it: $(wine cmd /c ver 2>/dev/null | tr -d '\r' | grep .)"
+}
+nothing_installed() {
+    [ ! -e "$installed" ] && [ ! -e "$shortcut" ] && ! wine reg query "$key" >/dev/null 2>&1
+}
+uninstall() {
+    wine "$installed/uninstall.exe" /S || fail "the uninstaller failed"
+    # The uninstaller copies itself away and returns at once; its copy does the work.
+    wait_for 300 bash -c "[ ! -e '$installed/quillon.exe' ] && [ ! -e '$shortcut' ] && ! wine reg query '$key' >/dev/null 2>&1" ||
+        fail "the uninstaller left files, the shortcut or the entry behind"
+    wineserver -w
+}
+shot() {
+    sleep 1
+    import -window root "$shots/$1"
+    echo "screenshot $shots/$1"
+}
+
+# Windows before 10: refused, silently with a failure exit, and with a message otherwise.
+for version in win7 win81; do
+    windows_version "$version"
+    status=0
+    wine "$installer" /S || status=$?
+    wineserver -w
+    [ "$status" -ne 0 ] || fail "on $version the silent installer exited 0"
+    nothing_installed || fail "on $version the installer left something installed"
+    echo "$version: refused, exit status $status, nothing installed"
+done
+wine "$installer" >"$tmp/refusal.log" 2>&1 &
+E2E_PIDS+=($!)
+refusal=$!
+box=$(timeout 60 xdotool search --sync --onlyvisible --name 'Quillon' | head -n1) ||
+    fail "no refusal message on Windows 8.1"
+shot installer-refused-win81.png
+xdotool windowfocus "$box" 2>/dev/null || true
+xdotool key Return
+wait "$refusal" && fail "the refused installer exited 0" || true
+nothing_installed || fail "the refused installer left something installed"
+
+# Windows 10 (Wine 8 knows no 11, which reports 10 to programs as well): installed.
+windows_version win10
 wine "$installer" /S || fail "the installer failed"
 wineserver -w
-[ -f "$installed/quillon.exe" ] || fail "no quillon.exe in $installed"
-[ -f "$installed/uninstall.exe" ] || fail "no uninstaller in $installed"
+for file in quillon.exe uninstall.exe LICENSE.txt THIRD-PARTY-NOTICES.txt; do
+    [ -f "$installed/$file" ] || fail "no $file in $installed"
+done
+cmp -s "$installed/THIRD-PARTY-NOTICES.txt" "$tmp/zip/THIRD-PARTY-NOTICES.txt" ||
+    fail "the installed notices differ from the zip's"
+check_notices "$installed/THIRD-PARTY-NOTICES.txt" "the installed notices"
+cmp -s "$installed/LICENSE.txt" "$tmp/zip/LICENSE.txt" || fail "the installed licence differs from the zip's"
 [ -f "$shortcut" ] || fail "no Start-menu entry at $shortcut"
 entry=$(wine reg query "$key" 2>/dev/null | tr -d '\r') || fail "no entry in Programs and Features"
 for field in "DisplayName    REG_SZ    Quillon" "DisplayVersion    REG_SZ    1.0" \
-    "Publisher    REG_SZ    Brastel"; do
+    "Publisher    REG_SZ    Brastel" "URLInfoAbout    REG_SZ    https://www.brastel.example/"; do
     grep -qF "$field" <<<"$entry" || fail "the entry lacks '$field': $entry"
 done
-echo "installed: $installed, Start-menu entry, Programs and Features: Quillon 1.0, Brastel"
+size=$(sed -n 's/^ *EstimatedSize *REG_DWORD *//p' <<<"$entry")
+[ -n "$size" ] && [ $((size)) -ge $(($(stat -c %s "$installed/quillon.exe") / 1024)) ] ||
+    fail "EstimatedSize '$size' is not the installed size in KiB"
+echo "win10: installed in $installed (notices, licence), Start-menu entry, Programs and Features: Quillon 1.0, Brastel, $((size)) KiB"
 
 # The installed program starts and fills its box.
 wine reg add 'HKLM\SOFTWARE\Microsoft\Windows NT\CurrentVersion' /v InstallDate /t REG_DWORD \
@@ -80,12 +178,33 @@ grep -q '^05 September 2019  ' <<<"$memo" || fail "the installed program did not
 echo "the installed program fills its box: $(sed -n 3p <<<"$memo")"
 wineserver -k
 wineserver -w
-
-wine "$installed/uninstall.exe" /S || fail "the uninstaller failed"
-# The uninstaller copies itself away and returns at once; its copy does the work.
-wait_for 300 bash -c "[ ! -e '$installed/quillon.exe' ] && [ ! -e '$shortcut' ] && ! wine reg query '$key' >/dev/null 2>&1" ||
-    fail "the uninstaller left files, the shortcut or the entry behind"
-wineserver -w
-[ ! -e "$installed" ] || fail "the uninstaller left the folder $installed"
+uninstall
+[ ! -e "$installed" ] || fail "the uninstaller left the empty folder $installed"
 echo "uninstalled: files, Start-menu entry and Programs and Features entry removed"
+
+# A report saved beside the program survives the uninstall, and so does its folder.
+wine "$installer" /S || fail "the installer failed the second time"
+wineserver -w
+report="$installed/${login}_REPORTE FECHA WINDOWS.txt"
+printf 'informe\r\n' >"$report"
+uninstall
+[ -f "$report" ] || fail "the uninstaller removed the report saved beside the program"
+left=$(ls -A "$installed")
+[ "$left" = "$(basename "$report")" ] || fail "the uninstaller left more than the report: $left"
+rm -rf "$installed"
+echo "uninstalled again: the report saved beside the program kept"
+
+# What a person sees: the welcome page and the licence page, in Spanish.
+wine "$installer" >"$tmp/interactive.log" 2>&1 &
+E2E_PIDS+=($!)
+page=$(timeout 60 xdotool search --sync --onlyvisible --name 'Quillon' | head -n1) ||
+    fail "the installer showed no window"
+shot installer-welcome.png
+xdotool windowfocus "$page" 2>/dev/null || true
+xdotool key Return
+shot installer-licence.png
+xdotool key Return
+shot installer-folder.png
+wineserver -k
+wineserver -w
 echo "packages: ok"
