@@ -26,6 +26,8 @@ test_packages=(
     desktop-file-utils appstream dpkg-dev file locales tzdata
     # a window manager for the frame tests, and the screen reader's bus and its Python side
     openbox wmctrl at-spi2-core python3-pyatspi dbus-x11
+    # The Debian package's checks
+    lintian
     # Qt for Windows and quillon.exe (build-qt-windows.sh), its installer
     g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
@@ -57,14 +59,18 @@ if $needs_i386 && ! dpkg --print-foreign-architectures | grep -qx i386; then
     as_root dpkg --add-architecture i386
 fi
 
-missing=()
-for p in "${packages[@]}"; do
-    name=$p
-    [ "$p" = wine32 ] && name=wine32:i386
-    if ! dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q 'install ok installed'; then
-        missing+=("$name")
-    fi
-done
+# The names of the packages given that are not installed.
+missing_of() {
+    local p name
+    for p in "$@"; do
+        name=$p
+        [ "$p" = wine32 ] && name=wine32:i386
+        if ! dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q 'install ok installed'; then
+            echo "$name"
+        fi
+    done
+}
+mapfile -t missing < <(missing_of "${packages[@]}")
 
 # Another installation in progress holds dpkg's lock: wait for it rather than fail.
 if [ ${#missing[@]} -gt 0 ]; then
