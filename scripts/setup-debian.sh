@@ -33,11 +33,23 @@ test_packages=(
     # The command line's JSON against its schema; the fleet playbook (WinRM for its Windows
     # group), over SSH to test hosts in network namespaces
     python3-jsonschema ansible python3-winrm openssh-server openssh-client iproute2 util-linux
+    # The Debian package's checks
+    lintian
+)
+
+# Installed without their recommendations: diffoscope recommends some sixty tools for
+# formats (Android, Java, R, video, ...) that this project never makes. What it needs to
+# look inside a .deb, a zip and a Windows executable (binutils) comes with the rest.
+lean_test_packages=(
+    # what says where two builds of a package differ
+    diffoscope-minimal python3-debian unzip xxd
 )
 
 packages=("${run_packages[@]}")
+lean_packages=()
 if [ "$profile" = test ]; then
     packages+=("${test_packages[@]}")
+    lean_packages+=("${lean_test_packages[@]}")
     # The browser test runs on Node.js and npm. They are looked for as commands, not as
     # packages: a Node.js from elsewhere brings its own npm, which Debian's npm would clash
     # with, and does as well as Debian's.
@@ -57,20 +69,32 @@ if $needs_i386 && ! dpkg --print-foreign-architectures | grep -qx i386; then
     as_root dpkg --add-architecture i386
 fi
 
-missing=()
-for p in "${packages[@]}"; do
-    name=$p
-    [ "$p" = wine32 ] && name=wine32:i386
-    if ! dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q 'install ok installed'; then
-        missing+=("$name")
-    fi
-done
+# The names of the packages given that are not installed.
+missing_of() {
+    local p name
+    for p in "$@"; do
+        name=$p
+        [ "$p" = wine32 ] && name=wine32:i386
+        if ! dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q 'install ok installed'; then
+            echo "$name"
+        fi
+    done
+}
+mapfile -t missing < <(missing_of "${packages[@]}")
+mapfile -t missing_lean < <(missing_of "${lean_packages[@]}")
 
 # Another installation in progress holds dpkg's lock: wait for it rather than fail.
+if [ ${#missing[@]} -gt 0 ] || [ ${#missing_lean[@]} -gt 0 ]; then
+    as_root apt-get -o DPkg::Lock::Timeout=900 update -qq
+fi
 if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"
-    as_root apt-get -o DPkg::Lock::Timeout=900 update -qq
     as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 install -y -qq "${missing[@]}"
+fi
+if [ ${#missing_lean[@]} -gt 0 ]; then
+    echo "Installing without recommendations: ${missing_lean[*]}"
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 install -y -qq \
+        --no-install-recommends "${missing_lean[@]}"
 fi
 
 if [ "$profile" = test ]; then

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a source, script or build file of the project does not name its licence and
 # its copyright holder near its top, naming the files. Pictures, JSON and the README carry
-# no comments; debian/copyright covers them.
+# no comments, nor do the Debian copyright and changelog files, whose formats have none;
+# the copyright file covers them all.
 execute_process(COMMAND git ls-files
     WORKING_DIRECTORY ${SOURCE_DIR} OUTPUT_VARIABLE files OUTPUT_STRIP_TRAILING_WHITESPACE
     RESULT_VARIABLE listed)
@@ -13,7 +14,7 @@ if(NOT listed EQUAL 0)
 else()
     string(REPLACE "\n" ";" files "${files}")
 endif()
-set(exempt "\\.(png|ico|json|md)$|^LICENSE$")
+set(exempt "\\.(png|ico|json|md)$|^LICENSE$|^packaging/debian/(copyright|changelog)$")
 set(missing)
 set(count 0)
 foreach(file IN LISTS files)

@@ -7,6 +7,7 @@
 #   package_test.sh deb      SOURCE_DIR WORK_DIR GENERATOR CXX_COMPILER
 #   package_test.sh contents WORK_DIR APP_ID
 #   package_test.sh start    WORK_DIR
+#   package_test.sh lintian  WORK_DIR
 set -euo pipefail
 
 fail() {
@@ -14,7 +15,7 @@ fail() {
     exit 1
 }
 
-for tool in desktop-file-validate appstreamcli dpkg-deb file timeout; do
+for tool in desktop-file-validate appstreamcli dpkg-deb file timeout lintian; do
     command -v "$tool" >/dev/null || fail "$tool is missing: run ./scripts/setup-debian.sh test"
 done
 
@@ -61,6 +62,10 @@ expected_files() {
     local app_id=$1
     printf '%s\n' ./usr/bin/quillon \
         "./usr/share/applications/$app_id.desktop" \
+        ./usr/share/doc/quillon/copyright \
+        ./usr/share/doc/quillon/changelog.Debian.gz \
+        ./usr/share/lintian/overrides/quillon \
+        ./usr/share/man/man1/quillon.1.gz \
         ./usr/share/icons/hicolor/128x128/apps/quillon.png \
         ./usr/share/icons/hicolor/scalable/apps/quillon.svg \
         "./usr/share/metainfo/$app_id.metainfo.xml" | sort
@@ -140,6 +145,20 @@ start)
     cat "$root/out.log"
     [ "$status" -eq 124 ] || fail "the unpacked program ended by itself with status $status"
     echo "the unpacked program started and stayed up"
+    ;;
+lintian)
+    work=$1
+    deb=$(ls "$work"/quillon_*_*.deb)
+    # Informational tags and overrides are shown too; an override must still be needed.
+    status=0
+    out=$(lintian --info --pedantic --show-overrides "$deb" 2>&1) || status=$?
+    echo "$out"
+    # 1 is lintian's answer for tags at its failing level; above that, lintian failed.
+    [ "$status" -le 1 ] || fail "lintian could not check the package (exit $status)"
+    if echo "$out" | grep -E '^(E|W): |unused-override|mismatched-override' >/dev/null; then
+        fail "lintian: errors, warnings or a stale override, above"
+    fi
+    echo "lintian: no errors or warnings"
     ;;
 *)
     fail "unknown command '$cmd'"
