@@ -90,8 +90,9 @@ key_to shift+Tab 'push button "Acerca de"'
 key_to shift+Tab 'push button "Envianos un comentario."'
 key_to shift+Tab 'push button "Exportar Resultado"'
 key_to shift+Tab 'text "Resultado"'
-echo "$("$python" "$probe" tree)"
-"$python" "$probe" tree | grep -q 'push button "Obtener Fechas" (Teclas: Intro o Alt+O)' ||
+main_tree=$("$python" "$probe" tree)
+echo "$main_tree"
+grep -q 'push button "Obtener Fechas" (Teclas: Intro o Alt+O)' <<<"$main_tree" ||
     fail "\"Obtener Fechas\" does not name its keys"
 
 echo "Enter in the result box presses \"Obtener Fechas\":"
@@ -106,10 +107,10 @@ shot keyboard-export-focused
 xdotool key Return
 "$python" "$probe" wait-focused 'push button "Exportar Resultado"' >/dev/null
 for _ in $(seq 50); do
-    "$python" "$probe" tree | grep -q 'popup menu "Exportar Resultado" \[.*showing' && break
+    menu_tree=$("$python" "$probe" tree)
+    grep -q 'popup menu "Exportar Resultado" \[.*showing' <<<"$menu_tree" && break
     sleep 0.1
 done
-menu_tree=$("$python" "$probe" tree)
 echo "$menu_tree"
 grep -q 'popup menu "Exportar Resultado" \[.*showing' <<<"$menu_tree" ||
     fail "the open export menu is not in the tree"
@@ -126,7 +127,7 @@ key_to Up 'menu item "ESCRITORIO"'
 key_to Return 'push button "Exportar Resultado"'
 wait_for 50 test -s "$report" || fail "ESCRITORIO chosen with Enter wrote no report; program said: $(app_output)"
 [ "$(tr -d '\r' <"$report")" = "$shown" ] || fail "the report differs from the result box"
-! "$python" "$probe" tree | grep -q 'popup menu' || fail "the closed menu is still in the tree"
+! grep -q 'popup menu' <<<"$("$python" "$probe" tree)" || fail "the closed menu is still in the tree"
 
 echo "The About dialog, every link and Cerrar:"
 key_to Tab 'push button "Envianos un comentario."'
