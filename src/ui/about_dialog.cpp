@@ -4,6 +4,7 @@
 #include "ui/about_dialog.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 
 #include "ui/about_texts.h"
@@ -34,6 +35,9 @@ AboutDialog::AboutDialog(QWidget* owner, Opener opener)
     // Show the start of each address, not its end, when the field first appears.
     ui_->Edit1->setCursorPosition(0);
     ui_->Edit2->setCursorPosition(0);
+    // The links come first in the Tab order, yet the dialog opens on the first address, as
+    // it always has.
+    ui_->Edit1->setFocus();
 
     connect(ui_->SpeedButton1, &QToolButton::clicked, this, &AboutDialog::reject);
     connect(ui_->Label3, &ClickableLabel::clicked, this, &AboutDialog::openWebSite);
@@ -45,6 +49,18 @@ AboutDialog::AboutDialog(QWidget* owner, Opener opener)
 }
 
 AboutDialog::~AboutDialog() = default;
+
+void AboutDialog::keyPressEvent(QKeyEvent* event) {
+    // A tool button takes Space but not Enter, and a dialog hands Enter only to a default
+    // push button, of which this one has none.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        focusWidget() == ui_->SpeedButton1) {
+        if (!event->isAutoRepeat()) ui_->SpeedButton1->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
 
 void AboutDialog::centreOnScreen() {
     QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();

@@ -3,7 +3,8 @@
 // The About dialog: the maker's logo, brand and credits, the maker's web site as a link, two
 // contact addresses to copy, and three pictures that open the maker's pages. Every address it
 // opens goes through the opener it is given (the system's default application in the
-// program, a fake in the tests), whose result it ignores.
+// program, a fake in the tests), whose result it ignores. Tab visits the links, the fields
+// and "Cerrar" in reading order; Enter or Space opens the focused link or presses "Cerrar".
 #pragma once
 
 #include <QDialog>
@@ -29,6 +30,9 @@ public:
     // Built from its stored design, owned by owner and centred on the owner's screen.
     AboutDialog(QWidget* owner, Opener opener);
     ~AboutDialog() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void openWebSite();

@@ -12,7 +12,8 @@
 namespace quillon {
 
 // A label (text or picture) that emits clicked() when the left button is pressed and
-// released over it, as a link is clicked.
+// released over it, as a link is clicked, or when Enter or Space is pressed while it holds
+// the focus. Only Tab gives it the focus, and only then does it draw the focus mark.
 class ClickableLabel : public QLabel {
     Q_OBJECT
 
@@ -29,6 +30,8 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool pressed_ = false;

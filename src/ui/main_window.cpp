@@ -3,11 +3,14 @@
 
 #include "ui/main_window.h"
 
+#include <QAbstractButton>
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QShortcut>
 #include <QTimer>
 
 #include "core/result_lines.h"
@@ -52,6 +55,10 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     connectGuarded(ui_->MenuItem1, &QAction::triggered, &MainWindow::exportToDesktop);
     connectGuarded(ui_->MenuItem2, &QAction::triggered, &MainWindow::exportBesideProgram);
     connectGuarded(ui_->MenuItem3, &QAction::triggered, &MainWindow::exportToChosenPlace);
+    // The caption stays as drawn, without an underlined letter; the accessible description
+    // names the keys.
+    auto* getDates = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_O), this);
+    connect(getDates, &QShortcut::activated, ui_->BCMaterialDesignButton1, &MaterialButton::click);
 
     guarded([this] { prepareScratchDir(); });
 }
@@ -82,6 +89,21 @@ void MainWindow::changeEvent(QEvent* event) {
 void MainWindow::closeEvent(QCloseEvent* event) {
     guarded([this] { cleanUpScratchDir(); });
     QWidget::closeEvent(event);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    // Enter reaches the window when the focused control does not take it: the result box,
+    // or a button (these are not default buttons, so they pass it on), or no control at all.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (event->isAutoRepeat()) return;  // one press for a held key, as with Space on a button
+    if (auto* focused = qobject_cast<QAbstractButton*>(focusWidget()))
+        focused->click();
+    else
+        ui_->BCMaterialDesignButton1->click();
 }
 
 void MainWindow::prepareScratchDir() { scratch_ = ScratchFolder(ScratchDir()); }

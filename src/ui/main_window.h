@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the "Obtener Fechas" button that fills the result box, the export menu,
-// the feedback and About buttons. Its layout comes from main_window.ui; every event enters
-// its handler through the error box's guard. What the handlers reach of the system comes in
-// through MainWindowServices, so tests can hand the window fakes.
+// the feedback and About buttons. The big button never takes the focus; Enter presses it
+// wherever no other button holds the focus, and Alt+O presses it anywhere in the window. Its layout
+// comes from main_window.ui; every event enters its handler through the error box's guard. What the
+// handlers reach of the system comes in through MainWindowServices, so tests can hand the window
+// fakes.
 #pragma once
 
 #include <QPointer>
@@ -72,6 +74,7 @@ public slots:
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private slots:
     // The handlers, one for each control's event, each entered through the guard.

@@ -90,7 +90,7 @@ private slots:
     void cursors();
     void centredOnTheScreenNotOnTheOwner();
 
-    void onlyTheFieldsTakeTheFocusInOrder();
+    void tabVisitsLinksFieldsAndCerrarInReadingOrder();
     void focusingAFieldSelectsNothing();
     void fieldTextCanBeCopiedButNotChanged();
 
@@ -99,6 +99,8 @@ private slots:
     void webSiteLinkOpensWhatTheLabelShows();
     void otherControlsOpenNothing();
     void dragOffALinkOpensNothing();
+    void enterOrSpaceOpensTheFocusedLink_data();
+    void enterOrSpaceOpensTheFocusedLink();
 
     void cerrarAndCloseBoxHideWithoutDestroying_data();
     void cerrarAndCloseBoxHideWithoutDestroying();
@@ -114,6 +116,8 @@ private slots:
     void focusMarkShowsOnlyWhileAFieldHasTheFocus_data();
     void focusMarkShowsOnlyWhileAFieldHasTheFocus();
     void focusMarkFollowsTheFocusInTheDialog();
+    void focusedLinkOrCerrarShowsAFocusMark_data();
+    void focusedLinkOrCerrarShowsAFocusMark();
 
 private:
     void showAndActivate();
@@ -336,26 +340,40 @@ void AboutDialogTest::centredOnTheScreenNotOnTheOwner() {
              qPrintable(QStringLiteral("off centre by %1,%2").arg(offset.x()).arg(offset.y())));
 }
 
-void AboutDialogTest::onlyTheFieldsTakeTheFocusInOrder() {
+void AboutDialogTest::tabVisitsLinksFieldsAndCerrarInReadingOrder() {
+    // The links and "Cerrar" take the focus from Tab only (a click follows the link or
+    // closes the dialog without moving it); the fields from a click too; the rest never.
+    const QByteArrayList byTab = {"Label3", "Image2", "Image3", "Image4", "SpeedButton1"};
     for (const char* name : kAllControls) {
-        const bool field = QByteArray(name).startsWith("Edit");
-        QCOMPARE(control(dialog_, name)->focusPolicy() != Qt::NoFocus, field);
+        const Qt::FocusPolicy expected = QByteArray(name).startsWith("Edit") ? Qt::StrongFocus
+                                         : byTab.contains(name)              ? Qt::TabFocus
+                                                                             : Qt::NoFocus;
+        QCOMPARE(control(dialog_, name)->focusPolicy(), expected);
     }
     showAndActivate();
-    QWidget* edit1 = control(dialog_, "Edit1");
-    QWidget* edit2 = control(dialog_, "Edit2");
-    QTRY_COMPARE(QApplication::focusWidget(), edit1);
-    const QWidget* expected[] = {edit2, edit1, edit2, edit1};
-    for (const QWidget* next : expected) {
+    // It opens on the first address, as it always has.
+    QTRY_COMPARE(QApplication::focusWidget(), control(dialog_, "Edit1"));
+    // Reading order: the upper row (the web site, Donar), then the lower row from the left:
+    // the two addresses one above the other, Facebook, Twitter, "Cerrar".
+    const char* const order[] = {"Label3", "Image4", "Edit1",       "Edit2",
+                                 "Image2", "Image3", "SpeedButton1"};
+    const int n = int(std::size(order));
+    for (int step = 1; step <= n; ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), next);
+        QCOMPARE(QApplication::focusWidget(), control(dialog_, order[(2 + step) % n]));
     }
-    QTest::keyClick(edit1, Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), edit2);
+    for (int step = 1; step <= n; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), control(dialog_, order[(2 - step + n) % n]));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), control(dialog_, "Edit2"));
     // A click elsewhere leaves the focus where it was.
     QTest::mouseClick(control(dialog_, "SpeedButton1"), Qt::RightButton);
     QTest::mouseClick(control(dialog_, "Label2"), Qt::LeftButton);
-    QCOMPARE(QApplication::focusWidget(), edit2);
+    QTest::mouseClick(control(dialog_, "Image2"), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), control(dialog_, "Edit2"));
+    QCOMPARE(shell_.opened, std::vector<std::string>{kFacebookAddress});
 }
 
 void AboutDialogTest::focusingAFieldSelectsNothing() {
@@ -466,9 +484,52 @@ void AboutDialogTest::dragOffALinkOpensNothing() {
     QVERIFY(shell_.opened.empty());
 }
 
+void AboutDialogTest::enterOrSpaceOpensTheFocusedLink_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    const Qt::KeyboardModifiers none;
+    const Qt::KeyboardModifiers keypad(Qt::KeypadModifier);
+    QTest::newRow("web site, Enter") << "Label3" << kWebSiteAddress << int(Qt::Key_Return) << none;
+    QTest::newRow("web site, Space") << "Label3" << kWebSiteAddress << int(Qt::Key_Space) << none;
+    QTest::newRow("facebook, keypad Enter")
+        << "Image2" << kFacebookAddress << int(Qt::Key_Enter) << keypad;
+    QTest::newRow("twitter, Space") << "Image3" << kTwitterAddress << int(Qt::Key_Space) << none;
+    QTest::newRow("donate, Enter") << "Image4" << kDonationAddress << int(Qt::Key_Return) << none;
+}
+
+void AboutDialogTest::enterOrSpaceOpensTheFocusedLink() {
+    QFETCH(QString, name);
+    QFETCH(QString, address);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    showAndActivate();
+    QWidget* link = control(dialog_, name.toLatin1().constData());
+    link->setFocus(Qt::TabFocusReason);
+    QVERIFY(link->hasFocus());
+    QTest::keyClick(link, Qt::Key(key), modifiers);
+    QCOMPARE(shell_.opened, std::vector<std::string>{address.toStdString()});
+    QVERIFY(dialog_->isVisible());
+    QCOMPARE(dialog_->result(), 0);
+    // A held key opens it once; other keys and Ctrl+Enter open nothing.
+    QKeyEvent repeat(QEvent::KeyPress, key, modifiers, QString(), true);
+    QApplication::sendEvent(link, &repeat);
+    QTest::keyClick(link, Qt::Key_A);
+    QTest::keyClick(link, Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(shell_.opened.size(), std::size_t(1));
+    // Enter in a field opens nothing and leaves the dialog open.
+    QTest::keyClick(control(dialog_, "Edit1"), Qt::Key_Return);
+    QCOMPARE(shell_.opened.size(), std::size_t(1));
+    QVERIFY(dialog_->isVisible());
+}
+
 void AboutDialogTest::cerrarAndCloseBoxHideWithoutDestroying_data() {
     QTest::addColumn<QString>("how");
     QTest::newRow("Cerrar") << "Cerrar";
+    QTest::newRow("Enter on Cerrar") << "Enter";
+    QTest::newRow("keypad Enter on Cerrar") << "keypad Enter";
+    QTest::newRow("Space on Cerrar") << "Space";
     QTest::newRow("close box") << "close box";
     QTest::newRow("Esc, as in every dialog") << "Esc";
 }
@@ -477,9 +538,19 @@ void AboutDialogTest::cerrarAndCloseBoxHideWithoutDestroying() {
     QFETCH(QString, how);
     showAndActivate();
     QPointer<AboutDialog> dialog(dialog_);
+    QWidget* cerrar = control(dialog_, "SpeedButton1");
     if (how == "Cerrar")
-        QTest::mouseClick(control(dialog_, "SpeedButton1"), Qt::LeftButton);
-    else if (how == "Esc")
+        QTest::mouseClick(cerrar, Qt::LeftButton);
+    else if (how == "Enter" || how == "keypad Enter" || how == "Space") {
+        cerrar->setFocus(Qt::TabFocusReason);
+        QVERIFY(cerrar->hasFocus());
+        if (how == "Space")
+            QTest::keyClick(cerrar, Qt::Key_Space);
+        else if (how == "Enter")
+            QTest::keyClick(cerrar, Qt::Key_Return);
+        else
+            QTest::keyClick(cerrar, Qt::Key_Enter, Qt::KeypadModifier);
+    } else if (how == "Esc")
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     else
         QVERIFY(dialog_->close());  // what the close box asks for
@@ -597,7 +668,7 @@ void AboutDialogTest::accessibleControls_data() {
     QTest::newRow("brand") << "Label1"
                            << "Brastel" << QAccessible::StaticText << false << false;
     QTest::newRow("credits") << "Label2" << credits() << QAccessible::StaticText << false << false;
-    QTest::newRow("web site") << "Label3" << kWebSiteAddress << QAccessible::Link << false << true;
+    QTest::newRow("web site") << "Label3" << kWebSiteAddress << QAccessible::Link << true << true;
     QTest::newRow("contact address")
         << "Edit1"
         << "Correo de contacto" << QAccessible::EditableText << true << false;
@@ -605,13 +676,13 @@ void AboutDialogTest::accessibleControls_data() {
         << "Edit2"
         << "Correo de soporte" << QAccessible::EditableText << true << false;
     QTest::newRow("facebook") << "Image2"
-                              << "Facebook" << QAccessible::Link << false << true;
+                              << "Facebook" << QAccessible::Link << true << true;
     QTest::newRow("twitter") << "Image3"
-                             << "Twitter" << QAccessible::Link << false << true;
+                             << "Twitter" << QAccessible::Link << true << true;
     QTest::newRow("donate") << "Image4"
-                            << "Donar" << QAccessible::Link << false << true;
+                            << "Donar" << QAccessible::Link << true << true;
     QTest::newRow("Cerrar") << "SpeedButton1"
-                            << "Cerrar" << QAccessible::Button << false << true;
+                            << "Cerrar" << QAccessible::Button << true << true;
 }
 
 void AboutDialogTest::accessibleControls() {
@@ -800,6 +871,29 @@ void AboutDialogTest::focusMarkFollowsTheFocusInTheDialog() {
     QVERIFY(edit2->grab().toImage() != edit2Unfocused);
     QCOMPARE(edit1->geometry(), QRect(24, 147, 200, 17));
     QCOMPARE(edit2->geometry(), QRect(24, 175, 200, 17));
+}
+
+void AboutDialogTest::focusedLinkOrCerrarShowsAFocusMark_data() {
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"Label3", "Image2", "Image3", "Image4", "SpeedButton1"})
+        QTest::newRow(name) << name;
+}
+
+void AboutDialogTest::focusedLinkOrCerrarShowsAFocusMark() {
+    // Unfocused, as the dialog opens, each looks as it always has; with the focus from Tab it
+    // shows a mark, which goes with the focus.
+    QFETCH(QString, name);
+    showAndActivate();
+    QWidget* edit1 = control(dialog_, "Edit1");
+    QTRY_COMPARE(QApplication::focusWidget(), edit1);
+    QWidget* widget = control(dialog_, name.toLatin1().constData());
+    const QImage unfocused = widget->grab().toImage();
+    for (int i = 0; i < 7 && !widget->hasFocus(); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(widget->hasFocus());
+    QVERIFY(widget->grab().toImage() != unfocused);
+    while (!edit1->hasFocus()) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(widget->grab().toImage(), unfocused);
 }
 
 QTEST_MAIN(AboutDialogTest)

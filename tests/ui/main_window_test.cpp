@@ -156,9 +156,12 @@ private slots:
     void window();
     void resultBoxLook();
     void tabOrder();
+    void keysPressGetDates_data();
+    void keysPressGetDates();
     void onlyTheEnvelopeHasAHint();
     void noAccelerators();
     void exportMenuOpensUnderTheButton();
+    void exportMenuByKeyboard();
     void clickFillsSixLines();
     void installMomentInTheOffsetOfItsDay_data();
     void installMomentInTheOffsetOfItsDay();
@@ -179,6 +182,7 @@ private slots:
     void accessibleControls();
     void pressActionRunsTheButtonsHandler();
     void accessibleTreesOfBothWindowsNameEveryControl();
+    void openExportMenuIsInTheAccessibleTree();
 };
 
 void MainWindowTest::controls_data() {
@@ -286,13 +290,87 @@ void MainWindowTest::tabOrder() {
     f.form->show();
     QApplication::setActiveWindow(f.form.get());
     QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
-    f.memo()->setFocus();
-    const QStringList expected = {"BitBtn5", "BitBtn4", "BitBtn3", "Memo1"};
+    // The window opens with the focus in the result box, first in reading order among the
+    // controls that take it ("Obtener Fechas" never does, it has its keys).
+    QTRY_VERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Memo1"));
+    // Left to right, top to bottom.
+    const QStringList expected = {"BitBtn5", "BitBtn3", "BitBtn4", "Memo1"};
     for (const QString& name : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QVERIFY(QApplication::focusWidget());
         QCOMPARE(QApplication::focusWidget()->objectName(), name);
     }
+    for (const QString& name : QStringList{"BitBtn4", "BitBtn3", "BitBtn5", "Memo1"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), name);
+    }
+}
+
+void MainWindowTest::keysPressGetDates_data() {
+    QTest::addColumn<QString>("focus");  // empty: no control holds the focus
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("fills");
+    QTest::addColumn<bool>("menuOpens");
+    const Qt::KeyboardModifiers none;
+    QTest::newRow("Enter in the result box")
+        << "Memo1" << int(Qt::Key_Return) << none << true << false;
+    QTest::newRow("keypad Enter in the result box")
+        << "Memo1" << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << true
+        << false;
+    QTest::newRow("Enter with no control focused")
+        << "" << int(Qt::Key_Return) << none << true << false;
+    QTest::newRow("Alt+O in the result box")
+        << "Memo1" << int(Qt::Key_O) << Qt::KeyboardModifiers(Qt::AltModifier) << true << false;
+    QTest::newRow("Alt+O on the export button")
+        << "BitBtn5" << int(Qt::Key_O) << Qt::KeyboardModifiers(Qt::AltModifier) << true << false;
+    // A focused button takes Enter for itself, as Space.
+    QTest::newRow("Enter on the export button")
+        << "BitBtn5" << int(Qt::Key_Return) << none << false << true;
+    QTest::newRow("Space on the export button")
+        << "BitBtn5" << int(Qt::Key_Space) << none << false << true;
+    QTest::newRow("Ctrl+Enter in the result box")
+        << "Memo1" << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier) << false
+        << false;
+    QTest::newRow("O alone in the result box")
+        << "Memo1" << int(Qt::Key_O) << none << false << false;
+}
+
+void MainWindowTest::keysPressGetDates() {
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, fills);
+    QFETCH(bool, menuOpens);
+    Fixture f;
+    f.form->show();
+    QApplication::setActiveWindow(f.form.get());
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    if (focus.isEmpty()) {
+        QTRY_VERIFY(QApplication::focusWidget());
+        QApplication::focusWidget()->clearFocus();
+        QVERIFY(!f.form->focusWidget());
+    } else {
+        f.child<QWidget>(focus.toLatin1().constData())->setFocus(Qt::TabFocusReason);
+    }
+    QWidget* receiver = QApplication::focusWidget() ? QApplication::focusWidget() : f.form.get();
+    QTest::keyClick(receiver, Qt::Key(key), modifiers);
+    auto* menu = f.child<QMenu>("PopupMenu1");
+    if (menuOpens) QTRY_VERIFY(menu->isVisible());
+    QCoreApplication::processEvents();
+    QCOMPARE(f.form->resultLines().Text(), fills ? kSixLines : std::string());
+    QCOMPARE(f.button()->rippleRunning(), fills);  // the press shows as a click does
+    QCOMPARE(menu->isVisible(), menuOpens);
+    menu->hide();
+    QVERIFY(f.box->texts.isEmpty());
+    // The keys are told to assistive technology; the caption is drawn as it was.
+    QCOMPARE(f.button()->text(), QStringLiteral("Obtener Fechas"));
+    const QString description =
+        QAccessible::queryAccessibleInterface(f.button())->text(QAccessible::Description);
+    QVERIFY2(description.contains(QStringLiteral("Intro")) &&
+                 description.contains(QStringLiteral("Alt+O")),
+             qPrintable(description));
 }
 
 void MainWindowTest::onlyTheEnvelopeHasAHint() {
@@ -305,6 +383,8 @@ void MainWindowTest::onlyTheEnvelopeHasAHint() {
 }
 
 void MainWindowTest::noAccelerators() {
+    // No caption marks a letter, and no button or entry has a key of its own; the one key of
+    // the window, Alt+O for "Obtener Fechas", is named in its accessible description.
     Fixture f;
     for (QAbstractButton* b : f.form->findChildren<QAbstractButton*>()) {
         QVERIFY(!b->text().contains(QLatin1Char('&')));
@@ -346,6 +426,40 @@ void MainWindowTest::exportMenuOpensUnderTheButton() {
         QCOMPARE(chosen.count(), 1);
         QTRY_VERIFY(!menu->isVisible());
     }
+}
+
+void MainWindowTest::exportMenuByKeyboard() {
+    // Tab to "Exportar Resultado", Enter opens the menu, the arrows move through its entries,
+    // Enter chooses one and the focus is back on the button; Esc closes it having chosen none.
+    Fixture f;
+    f.form->show();
+    QApplication::setActiveWindow(f.form.get());
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    auto* exportButton = f.child<QPushButton>("BitBtn5");
+    auto* menu = f.child<QMenu>("PopupMenu1");
+    QSignalSpy besideProgram(f.child<QAction>("MenuItem2"), &QAction::triggered);
+    QTRY_VERIFY(f.memo()->hasFocus());
+    QTest::keyClick(f.memo(), Qt::Key_Tab);
+    QVERIFY(exportButton->hasFocus());
+    QTest::keyClick(exportButton, Qt::Key_Return);
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(menu->activeAction(), nullptr);
+    QTest::keyClick(menu, Qt::Key_Down);
+    QCOMPARE(menu->activeAction(), f.child<QAction>("MenuItem1"));
+    QTest::keyClick(menu, Qt::Key_Down);
+    QCOMPARE(menu->activeAction(), f.child<QAction>("MenuItem2"));
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_VERIFY(!menu->isVisible());
+    QCOMPARE(besideProgram.size(), 1);
+    QTRY_VERIFY(exportButton->hasFocus());
+
+    QTest::keyClick(exportButton, Qt::Key_Space);
+    QTRY_VERIFY(menu->isVisible());
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!menu->isVisible());
+    QCOMPARE(besideProgram.size(), 1);
+    QVERIFY(f.box->texts.isEmpty());
 }
 
 void MainWindowTest::clickFillsSixLines() {
@@ -730,6 +844,71 @@ void MainWindowTest::accessibleTreesOfBothWindowsNameEveryControl() {
     QCOMPARE(aboutUnnamed, QStringList());
     QCOMPARE(aboutChildren, 10);
     QTRY_COMPARE(f.form->aboutDialog(), nullptr);
+}
+
+void MainWindowTest::openExportMenuIsInTheAccessibleTree() {
+    // A screen reader walking down from the application meets the open menu after the
+    // window, named as the button that opens it, with its three entries; the arrows move the
+    // focus through them, and an entry's press action chooses it as a click would.
+    Fixture f;
+    f.form->show();
+    QApplication::setActiveWindow(f.form.get());
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    QAccessibleInterface* app = QAccessible::queryAccessibleInterface(qApp);
+    auto* menu = f.child<QMenu>("PopupMenu1");
+    QAccessibleInterface* menuNode = QAccessible::queryAccessibleInterface(menu);
+    QCOMPARE(menuNode->parent(), app);
+    QCOMPARE(app->indexOfChild(menuNode), -1);  // closed
+    const int windows = app->childCount();
+
+    QTest::mouseClick(f.child<QPushButton>("BitBtn5"), Qt::LeftButton);
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(app->childCount(), windows + 1);
+    QCOMPARE(app->indexOfChild(menuNode), windows);
+    QCOMPARE(app->child(windows), menuNode);
+    QCOMPARE(app->child(0), QAccessible::queryAccessibleInterface(f.form.get()));
+    QCOMPARE(menuNode->role(), QAccessible::PopupMenu);
+    QCOMPARE(menuNode->text(QAccessible::Name), QStringLiteral("Exportar Resultado"));
+    QVERIFY(!menuNode->state().invisible);
+
+    const QStringList names = {"ESCRITORIO", "JUNTO APP", "ELEGIR UBICACION"};
+    QCOMPARE(menuNode->childCount(), int(names.size()));
+    auto focusedEntries = [&] {
+        QStringList focused;
+        for (int i = 0; i < menuNode->childCount(); ++i)
+            if (menuNode->child(i)->state().focused)
+                focused << menuNode->child(i)->text(QAccessible::Name);
+        return focused;
+    };
+    for (int i = 0; i < names.size(); ++i) {
+        QAccessibleInterface* entry = menuNode->child(i);
+        QVERIFY(entry && entry->isValid());
+        QCOMPARE(entry->role(), QAccessible::MenuItem);
+        QCOMPARE(entry->text(QAccessible::Name), names[i]);
+        QCOMPARE(entry->parent(), menuNode);
+        QCOMPARE(menuNode->indexOfChild(entry), i);
+        const QAccessible::State state = entry->state();
+        QVERIFY(state.focusable);
+        QVERIFY(!state.invisible && !state.disabled);
+        QVERIFY(menu->actionGeometry(menu->actions()[i]).translated(menu->pos()) == entry->rect());
+        QCOMPARE(entry->actionInterface()->actionNames(),
+                 QStringList(QAccessibleActionInterface::pressAction()));
+    }
+    QCOMPARE(focusedEntries(), QStringList());
+    for (const QString& name : names) {
+        QTest::keyClick(menu, Qt::Key_Down);
+        QCOMPARE(focusedEntries(), QStringList(name));
+    }
+    qInfo().noquote() << "The open export menu:\n" + test::AccessibleTree(menu);
+
+    QSignalSpy besideProgram(f.child<QAction>("MenuItem2"), &QAction::triggered);
+    menuNode->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(besideProgram.isEmpty());  // from the event loop, after the request has its answer
+    QTRY_COMPARE(besideProgram.size(), 1);
+    QVERIFY(!menu->isVisible());
+    QCOMPARE(app->childCount(), windows);
+    QCOMPARE(app->indexOfChild(menuNode), -1);
+    QVERIFY(menuNode->child(0)->state().invisible);
 }
 
 int main(int argc, char* argv[]) {

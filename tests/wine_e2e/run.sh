@@ -397,9 +397,43 @@ es_ES.UTF-8|.|05 septiembre 2019  03.25.41 pm
 EOF
 }
 
+# The keyboard alone: Enter in the result box and Alt+O fill it; Tab reaches the person
+# button in reading order and Space opens the About dialog, where Tab reaches Facebook (Enter
+# hands it over) and "Cerrar" (Enter closes).
+scenario_keyboard() {
+    : >"$OPENED_LOG"
+    start_app LANG=es_ES.UTF-8
+    main_window
+    xdotool mousemove 5 5
+    xdotool windowfocus --sync "$MAIN_WID" 2>/dev/null || true
+    xdotool key Return
+    expect_result "$(read_memo)" "$DATE_ES"
+    close_main
+
+    start_app LANG=es_ES.UTF-8
+    main_window
+    xdotool mousemove 5 5
+    xdotool windowfocus --sync "$MAIN_WID" 2>/dev/null || true
+    xdotool key Tab alt+o
+    expect_result "$(read_memo)" "$DATE_ES"
+    # The click into the box left the focus there: Exportar, the envelope, the person.
+    xdotool key Tab Tab Tab space
+    local about
+    about=$(wait_window Information 10) || fail "Tab Tab Tab Space showed no About dialog"
+    # From the first address: the second, then Facebook.
+    xdotool key Tab Tab Return
+    wait_opened 50 1 || fail "Enter on the focused Facebook link handed nothing over"
+    [ "$(cat "$OPENED_LOG")" = https://www.facebook.com/brastel.example ] ||
+        fail "Enter on Facebook handed over: $(cat "$OPENED_LOG")"
+    # Twitter, then Cerrar.
+    xdotool key Tab Tab Return
+    wait_window_gone "$about" || fail "Enter on Cerrar did not close the About dialog"
+    close_main
+}
+
 # --- runner ----------------------------------------------------------------------------
 
-all=(main_window registry cancel export feedback user_temp about frame regional)
+all=(main_window registry cancel export feedback user_temp about keyboard frame regional)
 [ ${#chosen[@]} -gt 0 ] || chosen=("${all[@]}")
 for name in "${chosen[@]}"; do
     declare -F "scenario_$name" >/dev/null || { echo "no scenario $name; known: ${all[*]}" >&2; exit 2; }
