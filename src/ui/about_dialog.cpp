@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "ui/about_texts.h"
+#include "ui/system_colours.h"
 #include "ui/window_placement.h"
 #include "ui_about_dialog.h"
 
@@ -34,6 +35,13 @@ AboutDialog::AboutDialog(QWidget* owner, Opener opener)
     // Show the start of each address, not its end, when the field first appears.
     ui_->Edit1->setCursorPosition(0);
     ui_->Edit2->setCursorPosition(0);
+
+    // The link's blue is the design's; it gives way only where it would not read.
+    const QColor designedLink = ui_->Label3->palette().color(QPalette::WindowText);
+    FollowSystemColours(*this, [this, designedLink] {
+        UseReadableLinkColour(*ui_->Label3, designedLink);
+        UseCaptionColourOfFace(*ui_->SpeedButton1);
+    });
 
     connect(ui_->SpeedButton1, &QToolButton::clicked, this, &AboutDialog::reject);
     connect(ui_->Label3, &ClickableLabel::clicked, this, &AboutDialog::openWebSite);

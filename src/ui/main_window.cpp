@@ -23,6 +23,7 @@
 #include "platform/regional_change_filter.h"
 #include "platform/system_regional_settings.h"
 #include "ui/about_dialog.h"
+#include "ui/system_colours.h"
 #include "ui/window_placement.h"
 #include "ui_main_window.h"
 
@@ -81,9 +82,12 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
                                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                    Qt::WindowCloseButtonHint));
     RefuseFullScreen(*this);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, background.color(QPalette::ToolTipBase));
-    setPalette(background);
+    FollowSystemColours(*this, [this] {
+        UseTooltipColours(*this);
+        for (QAbstractButton* button :
+             std::initializer_list<QAbstractButton*>{ui_->BitBtn5, ui_->BitBtn3, ui_->BitBtn4})
+            UseCaptionColourOfFace(*button);
+    });
     ui_->Memo1->setFont(ResultFont());
     SetPixelFont(ui_->BitBtn5, 16);
     SetPixelFont(ui_->BitBtn4, 16);
