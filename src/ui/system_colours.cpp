@@ -67,8 +67,10 @@ void UseTooltipColours(QWidget& window) {
 void UseCaptionColourOfFace(QAbstractButton& button) {
     QColor text = QApplication::palette(&button).color(QPalette::ButtonText);
     // Only the native style draws the face from the visual style; Fusion and the classic
-    // Windows style draw it in the palette's button colour.
-    if (button.style()->name().compare(QLatin1String("windowsvista"), Qt::CaseInsensitive) == 0) {
+    // Windows style draw it in the palette's button colour. The application's style is the
+    // one that draws: a control's own style sheet (the About dialog's "Cerrar") wraps it.
+    if (QApplication::style()->name().compare(QLatin1String("windowsvista"), Qt::CaseInsensitive) ==
+        0) {
         if (const std::optional<Rgb> styled = VisualStyleButtonText()) text = ToColour(*styled);
     }
     QPalette palette = button.palette();

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Both windows in the system's colours: the default scheme as designed, a dark scheme with
 // every text readable in a picture of the windows, and a change of scheme while they are open.
+#include "ui/system_colours.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
@@ -85,6 +87,7 @@ private slots:
     void defaultSchemeAsDesigned();
     void darkSchemeEveryTextReads();
     void followsAChangeOfScheme();
+    void appliedAgainOnEveryChange();
 };
 
 void SystemColoursTest::defaultSchemeAsDesigned() {
@@ -156,6 +159,24 @@ void SystemColoursTest::followsAChangeOfScheme() {
     QTRY_COMPARE(form->palette().color(QPalette::Window),
                  QApplication::palette().color(QPalette::ToolTipBase));
     QTRY_COMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+}
+
+void SystemColoursTest::appliedAgainOnEveryChange() {
+    // Windows announces new system colours as a theme change (WM_SYSCOLORCHANGE), which
+    // leaves the palette as it was; a platform theme on Linux changes the palette.
+    QWidget window;
+    int applied = 0;
+    FollowSystemColours(window, [&] { ++applied; });
+    QCOMPARE(applied, 1);
+    QEvent themeChange(QEvent::ThemeChange);
+    QCoreApplication::sendEvent(&window, &themeChange);
+    QTRY_COMPARE(applied, 2);
+    QApplication::setPalette(DarkScheme());
+    QTRY_COMPARE(applied, 3);
+    // A palette set on the window itself is the apply's own doing, not the system's.
+    window.setPalette(DarkScheme());
+    QTest::qWait(50);
+    QCOMPARE(applied, 3);
 }
 
 QTEST_MAIN(SystemColoursTest)
