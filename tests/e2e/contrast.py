@@ -21,13 +21,13 @@ READABLE = 4.5
 
 # Where the text lies inside a control, in units from its left, top, right and bottom edges:
 # the material button's face without its shadow, the export button's caption without its
-# picture, the result box below its first line, which is empty and holds the text cursor;
-# elsewhere the whole control less a rim.
+# picture, the result box below its first line (empty, with the text cursor) and left of
+# where a scroll bar may be; elsewhere the whole control less a rim.
 INSETS = {
     "BCMaterialDesignButton1": (12, 6, 12, 10),
     "BitBtn5": (48, 6, 6, 6),
     "SpeedButton1": (6, 6, 6, 6),
-    "Memo1": (6, 31, 6, 6),
+    "Memo1": (6, 31, 24, 6),
 }
 
 
