@@ -21,6 +21,8 @@ run_packages=(
 test_packages=(
     googletest libgtest-dev python3 clang-format git strace
     xvfb xauth xdotool xclip x11-utils imagemagick libx11-dev
+    # Qt's GTK platform theme, for the windows in a dark GTK theme
+    qt6-gtk-platformtheme
     chromium openssl
     g++-mingw-w64-i686 mingw-w64-tools wine wine32 wine64
     desktop-file-utils appstream dpkg-dev file locales tzdata

@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "ui/about_texts.h"
+#include "ui/system_colours.h"
 #include "ui/window_placement.h"
 #include "ui_about_dialog.h"
 
@@ -38,6 +39,13 @@ AboutDialog::AboutDialog(QWidget* owner, Opener opener)
     // The links come first in the Tab order, yet the dialog opens on the first address, as
     // it always has.
     ui_->Edit1->setFocus();
+
+    // The link's blue is the design's; it gives way only where it would not read.
+    const QColor designedLink = ui_->Label3->palette().color(QPalette::WindowText);
+    FollowSystemColours(*this, [this, designedLink] {
+        UseReadableLinkColour(*ui_->Label3, designedLink);
+        UseCaptionColourOfFace(*ui_->SpeedButton1);
+    });
 
     connect(ui_->SpeedButton1, &QToolButton::clicked, this, &AboutDialog::reject);
     connect(ui_->Label3, &ClickableLabel::clicked, this, &AboutDialog::openWebSite);

@@ -3,12 +3,14 @@
 
 #include "ui/main_form.h"
 
+#include <QAbstractButton>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
 #include <QScreen>
 
+#include "ui/system_colours.h"
 #include "ui/window_placement.h"
 #include "ui_main_window.h"
 
@@ -55,9 +57,12 @@ void DressMainForm(QWidget& window, Ui::MainWindow& ui) {
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint));
     RefuseFullScreen(window);
-    QPalette background = window.palette();
-    background.setColor(QPalette::Window, background.color(QPalette::ToolTipBase));
-    window.setPalette(background);
+    FollowSystemColours(window, [&window, &ui] {
+        UseTooltipColours(window);
+        for (QAbstractButton* button :
+             std::initializer_list<QAbstractButton*>{ui.BitBtn5, ui.BitBtn3, ui.BitBtn4})
+            UseCaptionColourOfFace(*button);
+    });
     ui.Memo1->setFont(ResultFont());
     SetPixelFont(ui.BitBtn5, 16);
     SetPixelFont(ui.BitBtn4, 16);

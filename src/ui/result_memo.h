@@ -4,7 +4,9 @@
 // line followed by CR LF) is what an export writes; the view shows the same lines.
 #pragma once
 
+#include <QImage>
 #include <QPlainTextEdit>
+#include <QRegion>
 
 #include "core/result_lines.h"
 
@@ -24,13 +26,20 @@ public:
     const TextLines& lines() const { return lines_; }
     void setLines(TextLines lines);
 
+    // The box's rounded outline in the screen's pixels at a device pixel ratio: at 150 % or
+    // 200 % its steps are single pixels of the screen, not blocks of the window's units.
+    QRegion outlineInPixels(qreal devicePixelRatio) const;
+
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void cutCorners();
+    void paintFace();
 
     TextLines lines_;
+    QImage face_;  // the box's background inside the outline, at the screen's resolution
 };
 
 }  // namespace quillon

@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
+# quillon.exe under Wine in the system's colours: with Windows' default colours and with dark
+# ones (HKCU\Control Panel\Colors), the main window's background is the system's InfoWindow
+# colour (COLOR_INFOBK), and in pictures of the filled main window and of the About dialog
+# every caption, the result and every About text stand out from what is behind them by at
+# least 4.5 : 1. Then the window at 150 % (LogPixels 144), pictured for a person to look at.
+#   colours.sh QUILLON_EXE [SCREENSHOT_DIR]
+set -euo pipefail
+. "$(dirname "$0")/lib.sh"
+
+[ $# -ge 1 ] || { echo "usage: $0 QUILLON_EXE [SCREENSHOT_DIR]" >&2; exit 2; }
+EXE=$(realpath "$1")
+SHOT_DIR=$(realpath -m "${2:-$E2E_TMP/shots}")
+mkdir -p "$SHOT_DIR"
+CONTRAST=$QUILLON_SOURCE_DIR/tests/e2e/contrast.py
+COLOURS='HKCU\Control Panel\Colors'
+
+# The colour of client pixel X,Y in a window picture, as "R G B" the way the registry writes
+# system colours.
+pixel() {
+    convert "$1" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:
+}
+
+# A system colour as the prefix's registry holds it, "R G B".
+system_colour() {
+    wine reg query "$COLOURS" /v "$1" | tr -d '\r' | awk -v name="$1" '$1 == name { print $3, $4, $5 }'
+}
+
+# Pictures and measures both windows in the colours the prefix has now.
+#   check_colours NAME
+check_colours() {
+    local name=$1 about expected
+    start_app LANG=es_ES.UTF-8
+    main_window
+    click_control "$MAIN_WID" BCMaterialDesignButton1
+    # The ripple fades within half a second; the pointer goes where it lights nothing up.
+    xdotool mousemove 1000 700
+    sleep 1
+    import -window "$MAIN_WID" "$SHOT_DIR/$name-main.png"
+    note "$name: main window"
+    python3 "$CONTRAST" "$SHOT_DIR/$name-main.png" 1 BCMaterialDesignButton1 Memo1 BitBtn5 ||
+        fail "$name: a text of the main window does not read"
+    expected=$(system_colour InfoWindow)
+    [ "$(pixel "$SHOT_DIR/$name-main.png" 4 4)" = "$expected" ] ||
+        fail "$name: the window is $(pixel "$SHOT_DIR/$name-main.png" 4 4), not InfoWindow $expected"
+    [ "$(pixel "$SHOT_DIR/$name-main.png" 150 240)" = "138 238 255" ] ||
+        fail "$name: the result box is $(pixel "$SHOT_DIR/$name-main.png" 150 240)"
+
+    click_control "$MAIN_WID" BitBtn4
+    about=$(wait_window Information 10) || fail "$name: no About dialog"
+    xdotool mousemove 1000 700
+    sleep 0.5
+    import -window "$about" "$SHOT_DIR/$name-about.png"
+    note "$name: About dialog"
+    python3 "$CONTRAST" "$SHOT_DIR/$name-about.png" 1 Label1 Label2 Label3 Edit1 Edit2 SpeedButton1 ||
+        fail "$name: a text of the About dialog does not read"
+    click_control "$about" SpeedButton1
+    wait_window_gone "$about" || fail "$name: Cerrar did not close the About dialog"
+    close_main
+}
+
+wine_setup "$EXE"
+check_colours default
+
+# A dark scheme as a user sets it: each process reads the colours when it starts.
+while read -r entry colour; do
+    wine_reg add "$COLOURS" /v "$entry" /t REG_SZ /d "$colour" /f
+done <<'EOF_COLOURS'
+Window 32 32 32
+WindowText 240 240 240
+ButtonFace 48 48 48
+ButtonText 240 240 240
+ButtonHilight 80 80 80
+ButtonLight 64 64 64
+ButtonShadow 24 24 24
+ButtonDkShadow 0 0 0
+InfoWindow 40 40 72
+InfoText 240 240 200
+Hilight 0 90 160
+HilightText 255 255 255
+GrayText 150 150 150
+Menu 32 32 32
+MenuText 240 240 240
+EOF_COLOURS
+restart_wineserver
+check_colours dark
+
+# 150 %: the corners and the shadow in the screen's pixels, for a person to look at.
+wine_reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f
+restart_wineserver
+start_app LANG=es_ES.UTF-8
+main_window
+click_control "$MAIN_WID" BCMaterialDesignButton1
+xdotool mousemove 1000 700
+sleep 1
+import -window "$MAIN_WID" "$SHOT_DIR/dark-150-main.png"
+window_geometry "$MAIN_WID"
+note "150 %: client area ${WIN_W}x$WIN_H, picture $SHOT_DIR/dark-150-main.png"
+xdotool windowfocus --sync "$MAIN_WID" 2>/dev/null || true
+xdotool key alt+F4
+wait_exit 15
+echo "colours readable in both schemes"
