@@ -176,7 +176,9 @@ TEST(RunCommand, ExitStatuses) {
         if (c.kind != Kind::Count) run.history.current = InstallDateAnswer::Of(c.kind);
         EXPECT_EQ(run(c.args), c.status) << c.what;
         EXPECT_EQ(run.err.rfind(c.err, 0), 0u) << c.what << ": " << run.err;
-        if (c.status != kExitOk) EXPECT_EQ(run.out, "") << c.what;
+        if (c.status != kExitOk) {
+            EXPECT_EQ(run.out, "") << c.what;
+        }
     }
 }
 

@@ -82,7 +82,7 @@ InstallSource InstallSourceOf(LinuxInstallDateOrigin origin) {
         case LinuxInstallDateOrigin::RootBirth:
             return InstallSource::RootBirth;
         case LinuxInstallDateOrigin::InstallerRecordBirth:
-        case LinuxInstallDateOrigin::InstallerRecordChange:
+        case LinuxInstallDateOrigin::InstallerRecordModification:
             return InstallSource::InstallerRecords;
         case LinuxInstallDateOrigin::MachineId:
             return InstallSource::MachineId;
