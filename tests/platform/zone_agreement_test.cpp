@@ -3,8 +3,6 @@
 // The install moment and "now" in one time zone, the one `date` uses: for each TZ (IANA
 // names, POSIX strings, an invalid one, none) the offsets the program converts with are the
 // ones `date` prints for the same moments.
-#include "platform/qt/system_time.h"
-
 #include <gtest/gtest.h>
 
 #include <QDateTime>
@@ -14,6 +12,7 @@
 #include <string>
 
 #include "core/local_time.h"
+#include "platform/qt/system_time.h"
 #include "support/environment_guard.h"
 
 namespace quillon {
