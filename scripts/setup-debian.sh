@@ -30,9 +30,9 @@ test_packages=(
     g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
     nsis
-    # The command line's JSON against its schema; the fleet playbook, over SSH to test hosts
-    # in network namespaces
-    python3-jsonschema ansible openssh-server iproute2 util-linux
+    # The command line's JSON against its schema; the fleet playbook (WinRM for its Windows
+    # group), over SSH to test hosts in network namespaces
+    python3-jsonschema ansible python3-winrm openssh-server openssh-client iproute2 util-linux
 )
 
 packages=("${run_packages[@]}")

@@ -2,6 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a C++ file of the project differs from what clang-format makes of it, naming
 # the files.
+if(NOT CLANG_FORMAT)
+    message(FATAL_ERROR "clang-format is missing: run ./scripts/setup-debian.sh test")
+endif()
 execute_process(COMMAND git ls-files -- "*.h" "*.cpp" "*.h.in"
     WORKING_DIRECTORY ${SOURCE_DIR} OUTPUT_VARIABLE files OUTPUT_STRIP_TRAILING_WHITESPACE
     RESULT_VARIABLE listed)

@@ -7,12 +7,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
-#include <QGuiApplication>
-#include <QIcon>
-#include <QImageReader>
 #include <QMessageBox>
-#include <QPixmap>
-#include <QScreen>
 #include <QTimer>
 
 #include "core/result_lines.h"
@@ -23,38 +18,10 @@
 #include "platform/regional_change_filter.h"
 #include "platform/system_regional_settings.h"
 #include "ui/about_dialog.h"
-#include "ui/window_placement.h"
+#include "ui/main_form.h"
 #include "ui_main_window.h"
 
 namespace quillon {
-
-namespace {
-
-void SetPixelFont(QWidget* widget, int pixels) {
-    QFont font = widget->font();
-    font.setPixelSize(pixels);
-    widget->setFont(font);
-}
-
-// The pictures are PNG: told so and told not to guess, the reader decodes them itself instead
-// of loading every image-format plug-in to ask it, as QIcon's file loading does.
-QIcon Picture(const QString& path) {
-    QImageReader reader(path, QByteArrayLiteral("png"));
-    reader.setAutoDetectImageFormat(false);
-    return QIcon(QPixmap::fromImage(reader.read()));
-}
-
-QFont ResultFont() {
-    // Where Bookman Old Style is missing, URW Bookman draws the same letters, else any serif.
-    QFont::insertSubstitutions(QStringLiteral("Bookman Old Style"),
-                               {QStringLiteral("URW Bookman"), QStringLiteral("URW Bookman L")});
-    QFont font(QStringLiteral("Bookman Old Style"));
-    font.setStyleHint(QFont::Serif);
-    font.setPixelSize(15);
-    return font;
-}
-
-}  // namespace
 
 MainWindowServices MainWindowServices::System() {
     MainWindowServices s;
@@ -71,28 +38,7 @@ MainWindowServices MainWindowServices::System() {
 MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::MainWindow>()), services_(std::move(services)) {
     ui_->setupUi(this);
-    setWindowIcon(Picture(QStringLiteral(":/main/quillon.png")));
-    ui_->BitBtn5->setIcon(Picture(QStringLiteral(":/main/notepad.png")));
-    ui_->BitBtn3->setIcon(Picture(QStringLiteral(":/main/envelope.png")));
-    ui_->BitBtn4->setIcon(Picture(QStringLiteral(":/main/person.png")));
-
-    // Close and minimise only; the size is fixed by the design.
-    setWindowFlags(FixedFrameFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                                   Qt::WindowCloseButtonHint));
-    RefuseFullScreen(*this);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, background.color(QPalette::ToolTipBase));
-    setPalette(background);
-    ui_->Memo1->setFont(ResultFont());
-    SetPixelFont(ui_->BitBtn5, 16);
-    SetPixelFont(ui_->BitBtn4, 16);
-    if (const QScreen* desktop = QGuiApplication::primaryScreen()) {
-        // Where the platform knows the frame before the window is shown (Windows), it counts;
-        // elsewhere the window manager's frame is not known yet.
-        winId();
-        CentreOnScreen(*this, *desktop, frameGeometry().size());
-    }
+    DressMainForm(*this, *ui_);
 
     regional_ = services_.loadRegional();
     regionalChangeFilter_ = MakeRegionalChangeFilter([this] { reloadRegionalSettings(); });

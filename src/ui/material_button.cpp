@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/pressable_accessible.h"
+#include "ui/accessible_widgets.h"
 
 namespace quillon {
 
@@ -102,26 +102,7 @@ QFont CaptionFont(const MaterialLook& look, QFont font) {
     return font;
 }
 
-// The button as assistive technology sees it: a push button whose press action clicks it.
-// Focusable only as the widget is, that is not at all.
-class MaterialButtonAccessible : public PressableAccessible<MaterialButton> {
-public:
-    explicit MaterialButtonAccessible(MaterialButton* button)
-        : PressableAccessible(button, QAccessible::Button) {}
-};
-
-QAccessibleInterface* MaterialButtonAccessibleFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String("quillon::MaterialButton") && object && object->isWidgetType())
-        return new MaterialButtonAccessible(static_cast<MaterialButton*>(object));
-    return nullptr;
-}
-
-// Installed when the application object is made, before any button exists: an interface
-// asked for earlier would be Qt's generic one, and Qt keeps it for the widget's lifetime.
-void InstallMaterialButtonAccessibleFactory() {
-    QAccessible::installFactory(&MaterialButtonAccessibleFactory);
-}
-Q_COREAPP_STARTUP_FUNCTION(InstallMaterialButtonAccessibleFactory)
+Q_COREAPP_STARTUP_FUNCTION(InstallAccessibleFactory)
 
 }  // namespace
 

@@ -13,6 +13,11 @@ set -euo pipefail
 src=$1
 out=$2
 
+for tool in node npm openssl chromium; do
+    command -v "$tool" >/dev/null ||
+        { echo "setup: $tool is missing: run ./scripts/setup-debian.sh test" >&2; exit 1; }
+done
+
 mkdir -p "$out/npm" "$out/cache" "$out/cdn/npm"
 cp "$src/package.json" "$src/package-lock.json" "$out/npm/"
 (cd "$out/npm" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)

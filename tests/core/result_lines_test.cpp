@@ -30,7 +30,6 @@ TEST(FillResultText, WorkedExampleByteForByte) {
         "6 a\xC3\xB1os, 2 meses, 3 d\xC3\xAD"
         "as\r\n";
     EXPECT_EQ(lines.Text(), expected);
-    EXPECT_EQ(lines.Text().size(), 119u);
 }
 
 TEST(FillResultText, SecondFillReplacesTheFirst) {

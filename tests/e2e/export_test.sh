@@ -22,16 +22,15 @@ export XDG_CONFIG_HOME="$E2E_TMP/config"
 report_name="$(id -un)_REPORTE FECHA WINDOWS.txt"
 
 start_xvfb
-start_app "$app_dir/quillon"
-wid=$(find_window "Quillon 1.0") || fail "no window titled Quillon 1.0; program said: $(app_output)"
+open_main_window "$app_dir/quillon"
 
-click_at "$wid" 197 33 1
-shown=$(read_memo "$wid" 197 150)
+click_at "$WID" 197 33 1
+shown=$(read_memo "$WID" 197 150)
 grep -q 'Instalación de Windows' <<<"$shown" || fail "the result box was not filled: $shown"
 
 # Picks the menu entry at the given position (1 = ESCRITORIO, 2 = JUNTO APP) with the keyboard.
 export_through_menu() {
-    click_at "$wid" 120 276 1
+    click_at "$WID" 120 276 1
     local i
     for ((i = 0; i < $1; i++)); do xdotool key Down; done
     xdotool key Return
@@ -59,7 +58,5 @@ cmp "$app_dir/$report_name" "$E2E_TMP/cli-report" ||
 export_through_menu 1
 check_report "$desktop/$report_name"
 
-kill -0 "$APP_PID" 2>/dev/null || fail "the program ended early: $(app_output)"
-close_window "$wid"
-wait "$APP_PID" || fail "the program ended with a failure: $(app_output)"
+close_main_window
 echo "export: ok"

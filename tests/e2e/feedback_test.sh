@@ -24,11 +24,10 @@ export PATH="$E2E_TMP/bin:$PATH"
 page="$HOME/temp/comentarios.html"
 
 start_xvfb
-start_app "$exe"
-wid=$(find_window "Quillon 1.0") || fail "no window titled Quillon 1.0; program said: $(app_output)"
+open_main_window "$exe"
 
 # The envelope button, BitBtn3, at 256,256 (56 x 41).
-click_at "$wid" 284 276 1
+click_at "$WID" 284 276 1
 wait_for 50 test -s "$opened" || fail "nothing was handed to xdg-open; program said: $(app_output)"
 test -f "$page" || fail "no page file at $page"
 grep -q 'id="gform"' "$page" || fail "the page file holds no feedback form"
@@ -38,8 +37,7 @@ case "$handed" in
     *) fail "xdg-open was handed '$handed', not the page file $page" ;;
 esac
 
-close_window "$wid"
-wait "$APP_PID" || fail "the program ended with a failure: $(app_output)"
+close_main_window
 [ ! -e "$page" ] || fail "the page file is still there after the window closed"
 [ ! -e "$HOME/temp" ] || fail "the scratch folder is still there after the window closed"
 echo "feedback: ok"

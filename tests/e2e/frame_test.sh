@@ -8,10 +8,7 @@
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 
-for tool in openbox wmctrl xprop; do
-    command -v "$tool" >/dev/null ||
-        fail "$tool is missing: run ./scripts/setup-debian.sh test"
-done
+need_tools openbox wmctrl xprop
 
 exe=$1
 
@@ -37,14 +34,14 @@ refused() {
 }
 
 start_app env LC_ALL=es_ES.UTF-8 LANG=es_ES.UTF-8 "$exe"
-wid=$(find_window "Quillon 1.0") || fail "no window titled Quillon 1.0; program said: $(app_output)"
+wid=$(wait_window "Quillon 1.0") || fail "no window titled Quillon 1.0; program said: $(app_output)"
 sleep 0.5
 refused "$wid" maximized_vert,maximized_horz 395 307
 refused "$wid" fullscreen 395 307
 
 # The person button at 338,256 (40 x 40).
 click_at "$wid" 358 276
-about=$(find_window Information) || fail "no About dialog"
+about=$(wait_window Information) || fail "no About dialog"
 sleep 0.5
 refused "$about" maximized_vert,maximized_horz 522 216
 refused "$about" fullscreen 522 216

@@ -13,7 +13,7 @@ shot=${2:-}
 
 start_xvfb
 start_app env LC_ALL=es_ES.UTF-8 LANG=es_ES.UTF-8 "$exe"
-wid=$(find_window "Quillon 1.0") || fail "no window titled Quillon 1.0; program said: $(app_output)"
+wid=$(wait_window "Quillon 1.0") || fail "no window titled Quillon 1.0; program said: $(app_output)"
 
 window_geometry "$wid"
 [ "$WIN_W" = 395 ] && [ "$WIN_H" = 307 ] || fail "client area is ${WIN_W}x${WIN_H}, not 395x307"

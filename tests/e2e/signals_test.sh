@@ -22,7 +22,7 @@ start_xvfb
 # Starts the program with the feedback page written; leaves the window's id in WID.
 start_with_page() {
     start_app "$exe"
-    WID=$(find_window "Quillon 1.0") || fail "no window titled Quillon 1.0: $(app_output)"
+    WID=$(wait_window "Quillon 1.0") || fail "no window titled Quillon 1.0: $(app_output)"
     click_at "$WID" 284 276 1
     wait_for 50 test -f "$HOME/temp/comentarios.html" || fail "the envelope wrote no page"
 }
@@ -46,7 +46,7 @@ start_with_page
 click_at "$WID" 197 33 1
 click_at "$WID" 120 276 1
 xdotool key Down Down Down Return
-dialog=$(find_window "Respaldo de Archivo en Formato TXT") || fail "no save dialog: $(app_output)"
+dialog=$(wait_window "Respaldo de Archivo en Formato TXT") || fail "no save dialog: $(app_output)"
 kill -s TERM "$APP_PID"
 ends_cleanly "SIGTERM with the save dialog open"
 leftovers=$(find "$HOME" "$E2E_TMP" -maxdepth 2 -name "$report_name*" | head -n1)

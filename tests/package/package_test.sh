@@ -14,6 +14,10 @@ fail() {
     exit 1
 }
 
+for tool in desktop-file-validate appstreamcli dpkg-deb file timeout; do
+    command -v "$tool" >/dev/null || fail "$tool is missing: run ./scripts/setup-debian.sh test"
+done
+
 # The freedesktop files and the icons, below the root of an installed /usr tree.
 check_tree() {
     local root=$1 app_id=$2

@@ -128,6 +128,8 @@ TEST(ReplaceFile, SyncsTheDataBeforeItTakesThePlace) {
     const std::string path = folder / kName;
     WriteBytes(path, kEarlier);
     const std::string log = folder / "strace.log";
+    ASSERT_EQ(std::system("command -v strace >/dev/null"), 0)
+        << "strace is missing: run ./scripts/setup-debian.sh test";
     // LeakSanitizer cannot run under ptrace; the probe's leaks are checked nowhere else anyway.
     const std::string command = "ASAN_OPTIONS=detect_leaks=0 strace -f -o '" + log +
                                 "' -e trace=fsync,fdatasync,linkat,rename,renameat,"

@@ -3,7 +3,11 @@
 # Shell pieces the end-to-end tests share, Linux and Wine alike. Source it after setting
 # E2E_TMP (a scratch folder) and E2E_PIDS (an array the caller's clean-up kills).
 #   fail MESSAGE          prints the message and ends the script with failure
+#   need_tools TOOL...    fails, naming the set-up command, when a tool is not installed
+#   stop_started          ends the processes in E2E_PIDS and waits for them (for the clean-up)
 #   wait_for TENTHS CMD   waits up to TENTHS tenths of a second for CMD to succeed
+#   windows_titled TITLE  the visible windows whose title matches ^TITLE$, pop-up menus left out
+#   wait_window TITLE [SECONDS]   waits (20 s unless told) for such a window, prints its id
 #   start_xvfb            starts Xvfb on a free display and exports DISPLAY
 #   window_geometry WID   sets WIN_X WIN_Y WIN_W WIN_H, the window's client area on the screen
 #                         (with no window manager, an X window is its client area)
@@ -14,6 +18,47 @@
 fail() {
     echo "FAIL: $*" >&2
     exit 1
+}
+
+need_tools() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || fail "$tool is missing: run ./scripts/setup-debian.sh test"
+    done
+}
+
+stop_started() {
+    local pid
+    for pid in "${E2E_PIDS[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    for pid in "${E2E_PIDS[@]}"; do
+        wait "$pid" 2>/dev/null || true
+    done
+}
+
+# Visible windows with exactly this title, menus (override-redirect pop-ups) left out.
+windows_titled() {
+    local wid
+    for wid in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+        xwininfo -id "$wid" 2>/dev/null | grep -q 'Override Redirect State: no' && echo "$wid"
+    done
+    return 0
+}
+
+# Waits up to $2 seconds (default 20) for a window titled $1 and prints its id.
+wait_window() {
+    local title=$1 seconds=${2:-20} wid
+    local deadline=$((SECONDS + seconds))
+    while [ $SECONDS -le $deadline ]; do
+        wid=$(windows_titled "$title" | head -n1)
+        if [ -n "$wid" ]; then
+            echo "$wid"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
 }
 
 wait_for() {

@@ -15,16 +15,14 @@ E2E_TMP=$(mktemp -d)
 E2E_PIDS=()
 cleanup() {
     wineserver -k 2>/dev/null || true
-    for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    stop_started
     rm -rf "$E2E_TMP"
 }
 trap cleanup EXIT
 . "$(dirname "$0")/../support/x11.sh"
 tmp=$E2E_TMP
 
-for tool in wine wineserver Xvfb xdotool xclip python3; do
-    command -v "$tool" >/dev/null || fail "$tool is missing: run ./scripts/setup-debian.sh test"
-done
+need_tools wine wineserver Xvfb xdotool xclip python3
 
 # The zip: one entry, the program.
 entries=$(python3 -c 'import sys, zipfile; print(" ".join(zipfile.ZipFile(sys.argv[1]).namelist()))' "$zip")

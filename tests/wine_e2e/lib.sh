@@ -44,12 +44,7 @@ e2e_cleanup() {
     if [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ]; then
         wineserver -k 2>/dev/null || true
     fi
-    for pid in "${E2E_PIDS[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    for pid in "${E2E_PIDS[@]}"; do
-        wait "$pid" 2>/dev/null || true
-    done
+    stop_started
     if [ -n "${QUILLON_WINE_E2E_KEEP:-}" ]; then
         echo "kept $E2E_TMP"
     else
@@ -58,6 +53,7 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 . "$WINE_E2E_DIR/../support/x11.sh"
+need_tools wine wineserver Xvfb xdotool xclip xwininfo xdpyinfo import python3 i686-w64-mingw32-gcc
 
 note() {
     echo "  $*"
@@ -203,30 +199,6 @@ click_control() {
     centre=$(control_centre "$2") || fail "$centre"
     # shellcheck disable=SC2086
     click_at "$1" $centre "${3:-1}"
-}
-
-# Visible windows with exactly this title, menus (override-redirect pop-ups) left out.
-windows_titled() {
-    local wid
-    for wid in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
-        xwininfo -id "$wid" 2>/dev/null | grep -q 'Override Redirect State: no' && echo "$wid"
-    done
-    return 0
-}
-
-# Waits up to $2 seconds (default 20) for a window titled $1 and prints its id.
-wait_window() {
-    local title=$1 seconds=${2:-20} wid
-    local deadline=$((SECONDS + seconds))
-    while [ $SECONDS -le $deadline ]; do
-        wid=$(windows_titled "$title" | head -n1)
-        if [ -n "$wid" ]; then
-            echo "$wid"
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
 }
 
 wait_window_gone() {

@@ -1,0 +1,70 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/main_form.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
+#include <QScreen>
+
+#include "ui/window_placement.h"
+#include "ui_main_window.h"
+
+namespace quillon {
+
+namespace {
+
+void SetPixelFont(QWidget* widget, int pixels) {
+    QFont font = widget->font();
+    font.setPixelSize(pixels);
+    widget->setFont(font);
+}
+
+// The pictures are PNG: told so and told not to guess, the reader decodes them itself instead
+// of loading every image-format plug-in to ask it, as QIcon's file loading does.
+QIcon Picture(const QString& path) {
+    QImageReader reader(path, QByteArrayLiteral("png"));
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
+}
+
+QFont ResultFont() {
+    // Where Bookman Old Style is missing, URW Bookman draws the same letters, else any serif.
+    QFont::insertSubstitutions(QStringLiteral("Bookman Old Style"),
+                               {QStringLiteral("URW Bookman"), QStringLiteral("URW Bookman L")});
+    QFont font(QStringLiteral("Bookman Old Style"));
+    font.setStyleHint(QFont::Serif);
+    font.setPixelSize(15);
+    return font;
+}
+
+}  // namespace
+
+void DressMainForm(QWidget& window, Ui::MainWindow& ui) {
+    window.setWindowIcon(Picture(QStringLiteral(":/main/quillon.png")));
+    ui.BitBtn5->setIcon(Picture(QStringLiteral(":/main/notepad.png")));
+    ui.BitBtn3->setIcon(Picture(QStringLiteral(":/main/envelope.png")));
+    ui.BitBtn4->setIcon(Picture(QStringLiteral(":/main/person.png")));
+
+    // Close and minimise only; the size is fixed by the design.
+    window.setWindowFlags(FixedFrameFlags(
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+        Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint));
+    RefuseFullScreen(window);
+    QPalette background = window.palette();
+    background.setColor(QPalette::Window, background.color(QPalette::ToolTipBase));
+    window.setPalette(background);
+    ui.Memo1->setFont(ResultFont());
+    SetPixelFont(ui.BitBtn5, 16);
+    SetPixelFont(ui.BitBtn4, 16);
+    if (const QScreen* desktop = QGuiApplication::primaryScreen()) {
+        // Where the platform knows the frame before the window is shown (Windows), it counts;
+        // elsewhere the window manager's frame is not known yet.
+        window.winId();
+        CentreOnScreen(window, *desktop, window.frameGeometry().size());
+    }
+}
+
+}  // namespace quillon

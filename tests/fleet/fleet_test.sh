@@ -1,0 +1,255 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The fleet playbook through the real ansible-playbook. The inventory holds local hosts (the
+# real program, a program path that does not exist, a program that fails with quotes, commas
+# and template text in its message, one that answers something other than the JSON object, a
+# host in neither group), a Windows host whose WinRM port is closed, and two hosts reached
+# over real SSH: each a network namespace of this machine with an sshd of its own on its own
+# address, in a mount namespace where the system's install moment is its own. The table must
+# hold one row per host, each with that host's moment or its error, and parse as CSV.
+#   fleet_test.sh QUILLON_EXE     (as root)
+set -euo pipefail
+exe=$(readlink -f "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+playbook=$here/../../fleet/install-dates.yml
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+[ "$(id -u)" = 0 ] ||
+    { echo "SKIP: the test hosts' network namespaces and sshd need root" >&2; exit 77; }
+for tool in ansible-playbook ansible ip unshare ssh ssh-keygen /usr/sbin/sshd python3 timeout; do
+    command -v "$tool" >/dev/null || fail "$tool is missing: run ./scripts/setup-debian.sh test"
+done
+if [ "$(stat -c %W /)" != 0 ] && [ "$(stat -c %W /)" != - ]; then
+    echo "SKIP: / records its birth time here, which would be every test host's moment" >&2
+    exit 77
+fi
+
+tmp=$(mktemp -d)
+namespaces=()
+links=()
+sshd_jobs=()
+cleanup() {
+    local pid
+    for pidfile in "$tmp"/sshd*.pid "$tmp/hung.pid"; do
+        [ -f "$pidfile" ] && pid=$(cat "$pidfile") && kill "$pid" 2>/dev/null || true
+    done
+    for job in "${sshd_jobs[@]}"; do
+        kill "$job" 2>/dev/null || true
+        wait "$job" 2>/dev/null || true
+    done
+    # Whatever still runs in a test host: the sessions of its sshd.
+    for ns in "${namespaces[@]}"; do
+        for pid in $(ip netns pids "$ns" 2>/dev/null); do kill "$pid" 2>/dev/null || true; done
+        ip netns delete "$ns" 2>/dev/null || true
+    done
+    for link in "${links[@]}"; do ip link delete "$link" 2>/dev/null || true; done
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+# The SSH hosts: a client key, and per host a host key, an address and an install moment.
+ssh-keygen -q -t ed25519 -N '' -C quillon-fleet-test -f "$tmp/client"
+mkdir -p /run/sshd  # sshd's privilege separation folder, which the package's service makes
+block=$(($$ % 200 + 20))
+! ip -o addr show | grep -q " 198\.18\.$block\." || fail "198.18.$block.0/24 is in use here already"
+moments=(0 1273299354 1577880000)  # 2010-05-08 06:15:54 and 2020-01-01 12:00:00 UTC
+for i in 1 2; do
+    ns=quillon-fleet-$$-$i
+    outside=qf$$o$i inside=qf$$i$i
+    address=198.18.$block.$((4 * i - 2))
+    ip netns add "$ns" 2>"$tmp/netns.err" ||
+        fail "no network namespace for the test hosts: $(cat "$tmp/netns.err")"
+    namespaces+=("$ns")
+    ip link add "$outside" type veth peer name "$inside" netns "$ns"
+    links+=("$outside")
+    ip addr add "198.18.$block.$((4 * i - 3))/30" dev "$outside"
+    ip link set "$outside" up
+    ip -n "$ns" link set lo up
+    ip -n "$ns" addr add "$address/30" dev "$inside"
+    ip -n "$ns" link set "$inside" up
+
+    ssh-keygen -q -t ed25519 -N '' -C "host$i" -f "$tmp/host$i"
+    echo "$address $(cut -d' ' -f1,2 "$tmp/host$i.pub")" >>"$tmp/known_hosts"
+    cat >"$tmp/sshd$i.conf" <<CONF
+ListenAddress $address
+HostKey $tmp/host$i
+PidFile $tmp/sshd$i.pid
+AuthorizedKeysFile $tmp/client.pub
+PermitRootLogin prohibit-password
+PasswordAuthentication no
+KbdInteractiveAuthentication no
+UsePAM no
+StrictModes no
+X11Forwarding no
+Subsystem sftp internal-sftp
+SetEnv "ASAN_OPTIONS=${ASAN_OPTIONS:-}" "LSAN_OPTIONS=${LSAN_OPTIONS:-}"
+CONF
+    # The host's own system: its install moment, and the program on its PATH.
+    ip netns exec "$ns" bash "$here/../cli/with_install_moment.sh" "${moments[$i]}" \
+        bash -c 'mount -t tmpfs -o size=1m quillon-bin /usr/local/bin &&
+                 ln -s "$1" /usr/local/bin/quillon && exec /usr/sbin/sshd -D -e -f "$2"' \
+        _ "$exe" "$tmp/sshd$i.conf" >"$tmp/sshd$i.log" 2>&1 &
+    sshd_jobs+=($!)
+done
+for i in 1 2; do
+    address=198.18.$block.$((4 * i - 2))
+    for _ in $(seq 100); do
+        timeout 1 bash -c ">/dev/tcp/$address/22" 2>/dev/null && continue 2
+        kill -0 "${sshd_jobs[$((i - 1))]}" 2>/dev/null || break
+        sleep 0.1
+    done
+    fail "the sshd of test host $i did not listen on $address: $(cat "$tmp/sshd$i.log")"
+done
+
+# A program that fails, and one that answers nonsense: their words are data, never templates.
+mkdir "$tmp/fake programs"
+cat >"$tmp/fake programs/failing, \"quillon\"" <<SH
+#!/bin/sh
+echo '=1+2, "entre comillas", {{ lookup("ansible.builtin.pipe", "touch $tmp/pwned") }}' >&2
+exit 1
+SH
+cat >"$tmp/fake programs/babbling" <<SH
+#!/bin/sh
+echo '{"install": {"local": "{{ lookup(\"ansible.builtin.pipe\", \"touch $tmp/pwned\") }}"}}'
+SH
+# One that never ends, which Ansible's timeout leaves running: the clean-up ends it.
+cat >"$tmp/fake programs/hung" <<SH
+#!/bin/sh
+echo \$\$ >"$tmp/hung.pid"
+exec sleep 120
+SH
+chmod +x "$tmp/fake programs/"*
+
+# A WinRM port nobody listens on.
+closed_port=$(python3 -c '
+import socket
+s = socket.socket()
+s.bind(("127.0.0.1", 0))
+print(s.getsockname()[1])')
+
+python3 - "$tmp" "$exe" "$block" "$closed_port" >"$tmp/inventory.yml" <<'PY'
+import json, sys
+tmp, exe, block, closed_port = sys.argv[1:]
+local = {"ansible_connection": "local", "ansible_python_interpreter": sys.executable}
+ssh = {
+    "ansible_user": "root",
+    "ansible_ssh_private_key_file": tmp + "/client",
+    "ansible_ssh_common_args": "-o UserKnownHostsFile=" + tmp + "/known_hosts "
+                               "-o StrictHostKeyChecking=yes -o IdentitiesOnly=yes "
+                               "-o ControlMaster=no",
+    "ansible_remote_tmp": tmp + "/remote",
+    "ansible_python_interpreter": "/usr/bin/python3",
+}
+inventory = {"all": {"children": {
+    "windows": {"hosts": {"closed-pc": {
+        "ansible_host": "127.0.0.1", "ansible_port": int(closed_port),
+        "ansible_connection": "winrm", "ansible_winrm_scheme": "http",
+        "ansible_winrm_transport": "ntlm", "ansible_user": "admin",
+        "ansible_password": "nothing", "ansible_winrm_connection_timeout": 5},
+        "closed-pc-2": {
+        "ansible_host": "127.0.0.1", "ansible_port": int(closed_port),
+        "ansible_connection": "winrm", "ansible_winrm_scheme": "http",
+        "ansible_winrm_transport": "ntlm", "ansible_user": "admin",
+        "ansible_password": "nothing", "ansible_winrm_connection_timeout": 5,
+        "quillon_path": "C:\\Quillon\\quillon.exe"}}},
+    "linux": {"hosts": {
+        "here": dict(local, quillon_path=exe),
+        "broken": dict(local, quillon_path=tmp + "/no such folder/quillon"),
+        "failing": dict(local, quillon_path=tmp + '/fake programs/failing, "quillon"'),
+        "babbling": dict(local, quillon_path=tmp + "/fake programs/babbling"),
+        "hung": dict(local, quillon_path=tmp + "/fake programs/hung", quillon_timeout=3),
+        "ns-a": dict(ssh, ansible_host="198.18.%s.2" % block),
+        "ns-b": dict(ssh, ansible_host="198.18.%s.6" % block, quillon_path=exe),
+    }},
+    "other": {"hosts": {"stray": dict(local)}},
+}}}
+json.dump(inventory, sys.stdout, indent=2)
+PY
+
+export ANSIBLE_CONFIG=$tmp/ansible.cfg ANSIBLE_LOCAL_TEMP=$tmp/local ANSIBLE_NOCOLOR=1
+export ANSIBLE_SSH_CONTROL_PATH_DIR=$tmp/cp ANSIBLE_TIMEOUT=10 ANSIBLE_HOME=$tmp/home
+# No master connection that outlives the playbook.
+export ANSIBLE_SSH_ARGS="-o ControlMaster=no"
+: >"$ANSIBLE_CONFIG"
+# A display on the controller, which must not reach the hosts over SSH.
+export DISPLAY=:97
+
+mkdir "$tmp/run"
+status=0
+(cd "$tmp/run" && timeout 300 ansible-playbook -i "$tmp/inventory.yml" "$playbook") \
+    >"$tmp/playbook.log" 2>&1 || status=$?
+[ "$status" = 0 ] || fail "ansible-playbook: exit $status: $(tail -40 "$tmp/playbook.log")"
+table=$tmp/run/install-dates.csv
+[ -f "$table" ] ||
+    fail "no install-dates.csv in the current folder: $(tail -40 "$tmp/playbook.log")"
+[ ! -e "$tmp/pwned" ] || fail "a host's output ran a command on the controller"
+echo "the table:"
+cat "$table"
+
+env -u DISPLAY "$exe" --json >"$tmp/here.json"
+python3 - "$table" "$tmp/here.json" "${moments[1]}" "${moments[2]}" <<'PY'
+import csv, datetime, json, sys
+table, here_json, moment_a, moment_b = sys.argv[1:]
+raw = open(table, "rb").read()
+assert raw.endswith(b"\r\n") and raw.count(b"\n") == raw.count(b"\r\n") == 11, raw
+rows = list(csv.reader(open(table, newline="", encoding="utf-8")))
+assert rows[0] == ["host", "install", "first_install", "elapsed", "source", "error"], rows[0]
+by_host = {row[0]: row for row in rows[1:]}
+assert len(by_host) == len(rows) - 1 == 10, rows
+assert all(len(row) == 6 for row in rows), rows
+
+def seconds(iso):
+    return int(datetime.datetime.fromisoformat(iso).timestamp())
+
+here = json.load(open(here_json))
+elapsed = here["elapsed"]
+assert by_host["here"] == ["here", here["install"]["local"], here["first_install"]["local"],
+                           "P%dY%dM%dD" % (elapsed["years"], elapsed["months"], elapsed["days"]),
+                           here["install"]["source"], ""], by_host["here"]
+for host, moment in (("ns-a", moment_a), ("ns-b", moment_b)):
+    _, install, first, elapsed, source, error = by_host[host]
+    assert error == "" and source == "machine_id", by_host[host]
+    assert seconds(install) == seconds(first) == int(moment), by_host[host]
+    assert elapsed.startswith("P") and elapsed.endswith("D"), by_host[host]
+
+def error_of(host):
+    row = by_host[host]
+    assert row[1:5] == ["", "", "", ""] and row[5], row
+    return row[5]
+
+assert "No such file or directory" in error_of("broken"), by_host["broken"]
+assert error_of("failing") == ("'=1+2, \"entre comillas\", "
+                               "{{ lookup(\"ansible.builtin.pipe\", \"touch %s/pwned\") }}"
+                               % table.rsplit("/run/", 1)[0]), by_host["failing"]
+assert error_of("babbling").startswith("unexpected answer: {"), by_host["babbling"]
+assert "neither" in error_of("stray"), by_host["stray"]
+assert error_of("hung").endswith("in the expected time frame (3) and was terminated"), \
+    by_host["hung"]
+assert error_of("closed-pc").startswith("unreachable: "), by_host["closed-pc"]
+assert error_of("closed-pc-2").startswith("unreachable: "), by_host["closed-pc-2"]
+PY
+echo "every host has its row"
+
+# The SSH sessions the program ran in have no display, though the controller has one.
+ansible -i "$tmp/inventory.yml" ns-a,ns-b -o -m ansible.builtin.command -a env \
+    >"$tmp/env.log" 2>&1 || fail "env over SSH: $(cat "$tmp/env.log")"
+[ "$(grep -c 'CHANGED.*rc=0' "$tmp/env.log")" = 2 ] || fail "env over SSH: $(cat "$tmp/env.log")"
+! grep -E 'DISPLAY=' "$tmp/env.log" || fail "an SSH session has a display"
+echo "the SSH sessions have no display"
+
+# The table's path from report_file, with a space, a comma and quotes in it; a folder that
+# does not exist stops the playbook with an error and writes nothing.
+python3 -c 'import json, sys; print(json.dumps({"report_file": sys.argv[1]}))' \
+    "$tmp/run/tabla, \"flota\" año.csv" >"$tmp/extra.json"
+ansible-playbook -i "$tmp/inventory.yml" --limit here "$playbook" -e "@$tmp/extra.json" \
+    >"$tmp/playbook2.log" 2>&1 || fail "report_file: $(tail -20 "$tmp/playbook2.log")"
+[ "$(wc -l <"$tmp/run/tabla, \"flota\" año.csv")" = 2 ] ||
+    fail "report_file: $(cat "$tmp/run/tabla, \"flota\" año.csv")"
+status=0
+ansible-playbook -i "$tmp/inventory.yml" --limit here "$playbook" \
+    -e "report_file=$tmp/missing/table.csv" >"$tmp/playbook3.log" 2>&1 || status=$?
+[ "$status" != 0 ] && [ ! -e "$tmp/missing" ] || fail "missing folder: exit $status"
+echo "report_file: written where it names, an error where its folder is missing"
+echo "fleet playbook: ok"
