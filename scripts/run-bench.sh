@@ -11,3 +11,5 @@ export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 "$(dirname "$0")/bench-startup.sh" "$build"
 # The Windows program's start-up under Wine against a bare window built the same way.
 "$(dirname "$0")/bench-wine.py" "$build"
+# The command line from start to exit, on Linux and under Wine.
+"$(dirname "$0")/bench-cli.sh" "$build"

@@ -32,9 +32,14 @@ std::string DateAndTime(std::int64_t seconds) {
     return text;
 }
 
-// The length of the UTF-8 sequence that starts at i, or 0 when it is malformed (overlong
-// forms, surrogates and code points past U+10FFFF included).
-std::size_t Utf8SequenceLength(const std::string& s, std::size_t i) {
+// The code point of the UTF-8 sequence that starts at i and its length, or a length of 0
+// when it is malformed (overlong forms, surrogates and code points past U+10FFFF included).
+struct CodePoint {
+    unsigned long value = 0;
+    std::size_t length = 0;
+};
+
+CodePoint Utf8CodePoint(const std::string& s, std::size_t i) {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
     const unsigned char lead = byte(i);
     std::size_t length = 0;
@@ -49,17 +54,23 @@ std::size_t Utf8SequenceLength(const std::string& s, std::size_t i) {
         length = 4;
         code = lead & 0x07;
     } else {
-        return 0;
+        return {};
     }
-    if (i + length > s.size()) return 0;
+    if (i + length > s.size()) return {};
     for (std::size_t k = 1; k < length; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80) return 0;
+        if ((byte(i + k) & 0xC0) != 0x80) return {};
         code = code << 6 | (byte(i + k) & 0x3F);
     }
     if ((length == 3 && code < 0x800) || (length == 4 && code < 0x10000) || code > 0x10FFFF ||
         (code >= 0xD800 && code <= 0xDFFF))
-        return 0;
-    return length;
+        return {};
+    return {code, length};
+}
+
+void AppendEscape(std::string& out, unsigned long unit) {
+    char escaped[8];
+    std::snprintf(escaped, sizeof escaped, "\\u%04lx", unit);
+    out += escaped;
 }
 
 class ObjectWriter {
@@ -110,13 +121,19 @@ std::string JsonString(const std::string& text) {
     for (std::size_t i = 0; i < text.size();) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (c >= 0x80) {
-            const std::size_t length = Utf8SequenceLength(text, i);
-            if (length == 0) {
-                out += "\xEF\xBF\xBD";
+            // Escaped, so the text reads the same whatever code page the reader decodes it
+            // with (PowerShell's pipes use the console's, not UTF-8).
+            const CodePoint code = Utf8CodePoint(text, i);
+            if (code.length == 0) {
+                AppendEscape(out, 0xFFFD);
                 ++i;
+            } else if (code.value >= 0x10000) {
+                AppendEscape(out, 0xD800 + ((code.value - 0x10000) >> 10));
+                AppendEscape(out, 0xDC00 + ((code.value - 0x10000) & 0x3FF));
+                i += code.length;
             } else {
-                out.append(text, i, length);
-                i += length;
+                AppendEscape(out, code.value);
+                i += code.length;
             }
             continue;
         }
@@ -137,13 +154,10 @@ std::string JsonString(const std::string& text) {
                 out += "\\t";
                 break;
             default:
-                if (c < 0x20) {
-                    char escaped[8];
-                    std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-                    out += escaped;
-                } else {
+                if (c < 0x20)
+                    AppendEscape(out, c);
+                else
                     out += static_cast<char>(c);
-                }
         }
         ++i;
     }

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The answer of `quillon --json`: one UTF-8 JSON object with the install moment in three
-// forms, where it came from, the elapsed time, the six result lines and, on Windows, the
+// The answer of `quillon --json`: one JSON object (ASCII, so UTF-8 too) with the install moment in
+// three forms, where it came from, the elapsed time, the six result lines and, on Windows, the
 // installations that updates replaced. Its shape is fixed by
 // schema/quillon-json.schema.json, which the tests hold every answer to.
 #pragma once
@@ -31,7 +31,8 @@ std::string IsoLocalTime(std::uint32_t seconds, const UtcOffsetSource& offsets);
 // "2010-05-08T06:15:54Z".
 std::string IsoUtcTime(std::uint32_t seconds);
 
-// A JSON string literal, quotes included; bytes that are not UTF-8 become U+FFFD.
+// A JSON string literal in ASCII, quotes included: every character past ASCII is a \u
+// escape, and bytes that are not UTF-8 become U+FFFD.
 std::string JsonString(const std::string& text);
 
 // The object, ended by a line break.

@@ -216,10 +216,13 @@ TEST(JsonReport, MomentsAndStrings) {
         EXPECT_EQ(IsoUtcTime(c.seconds), c.utc);
     }
     EXPECT_EQ(JsonString("a\"b\\c\r\n\x01"), "\"a\\\"b\\\\c\\r\\n\\u0001\"");
-    EXPECT_EQ(JsonString("a\xC3\xB1o"), "\"a\xC3\xB1o\"");
+    // Past ASCII everything is escaped, so any code page reads it the same: two, three and
+    // four bytes (a surrogate pair).
+    EXPECT_EQ(JsonString("a\xC3\xB1o \xE2\x82\xAC \xF0\x9F\x98\x80"),
+              "\"a\\u00f1o \\u20ac \\ud83d\\ude00\"");
     // Bytes that are not UTF-8 (a login name in a legacy encoding) still give valid JSON.
-    EXPECT_EQ(JsonString("a\xF1o\xC3"), "\"a\xEF\xBF\xBDo\xEF\xBF\xBD\"");
-    EXPECT_EQ(JsonString("\xED\xA0\x80"), "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\"");
+    EXPECT_EQ(JsonString("a\xF1o\xC3"), "\"a\\ufffdo\\ufffd\"");
+    EXPECT_EQ(JsonString("\xED\xA0\x80"), "\"\\ufffd\\ufffd\\ufffd\"");
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 # 32-bit, unless it says pei-x86-64) that needs only the system's own DLLs: the MinGW
 # runtime (libstdc++, libgcc, winpthread) must be linked in.
 # Without WITH_QT no Qt may creep into these Qt-free parts; with it, Qt must be inside (no
-# Qt DLL) and the program must carry its icon and manifest. STRIPPED names a copy that must
+# Qt DLL) and the program must carry its icon and manifest, built for the window (a .com, for
+# the console). STRIPPED names a copy that must
 # have no symbol table.
 foreach(exe IN LISTS EXES)
     execute_process(COMMAND ${OBJDUMP} -p ${exe} OUTPUT_VARIABLE dump RESULT_VARIABLE rc)
@@ -27,8 +28,14 @@ foreach(exe IN LISTS EXES)
         endif()
     endforeach()
     if(WITH_QT)
-        if(NOT dump MATCHES "Windows GUI")
-            message(FATAL_ERROR "${exe} is not a GUI program")
+        # quillon.com is the console companion, which console prompts wait for.
+        if(exe MATCHES "\\.com$")
+            set(subsystem "Windows CUI")
+        else()
+            set(subsystem "Windows GUI")
+        endif()
+        if(NOT dump MATCHES "${subsystem}")
+            message(FATAL_ERROR "${exe} is not a program of the subsystem ${subsystem}")
         endif()
         # The resource section's bytes as one hex string, searched for the icon's name
         # (UTF-16) and the manifest's root element.

@@ -3,9 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # quillon.exe under Wine as a Windows user meets it: the main window and its fill, the
 # registry's wrong values through the error box, the three exports, the feedback page, the
-# About dialog and the regional settings. Each scenario starts the program afresh in one
-# private Windows 10 prefix; the run ends with a "N passed, N failed" line and fails if any
-# scenario failed.
+# About dialog, the regional settings and quillon.com handing the window over. Each scenario
+# starts the program afresh in one private Windows 10 prefix; the run ends with a
+# "N passed, N failed" line and fails if any scenario failed.
 #   run.sh QUILLON_EXE [--page FILE] [--screenshots DIR] [SCENARIO...]
 # --page names the feedback page the program embeds (default: the build tree's
 # resources/feedback/comentarios.html beside the executable); --screenshots keeps pictures
@@ -431,9 +431,32 @@ scenario_keyboard() {
     close_main
 }
 
+# The console companion beside the program, asked for the window: quillon.com starts
+# quillon.exe, returns at once with exit status 0 (a prompt gets its prompt back), and the
+# window it leaves running fills and closes as ever.
+scenario_console_companion() {
+    local companion
+    companion="$(dirname "$EXE")/quillon.com"
+    [ -f "$companion" ] || fail "no quillon.com beside $EXE"
+    cp "$companion" "$APP_DIR/quillon.com"
+    [ -z "$(windows_titled 'Quillon 1\.0')" ] || fail "a main window from before is still open"
+    local status=0 started=$SECONDS
+    (cd "$WORK_DIR" && exec env LANG=es_ES.UTF-8 timeout 60 wine "$APP_DIR/quillon.com") \
+        >"$E2E_TMP/app.out" 2>&1 || status=$?
+    [ "$status" = 0 ] || fail "quillon.com asked for the window ended with $status: $(app_output)"
+    note "quillon.com returned after $((SECONDS - started)) s"
+    main_window
+    fill
+    expect_result "$(read_memo)" "$DATE_ES"
+    xdotool windowfocus --sync "$MAIN_WID" 2>/dev/null || true
+    xdotool key alt+F4
+    wait_window_gone "$MAIN_WID" 15 || fail "the window quillon.com started did not close"
+}
+
 # --- runner ----------------------------------------------------------------------------
 
-all=(main_window registry cancel export feedback user_temp about keyboard frame regional)
+all=(main_window registry cancel export feedback user_temp about keyboard frame regional
+    console_companion)
 [ ${#chosen[@]} -gt 0 ] || chosen=("${all[@]}")
 for name in "${chosen[@]}"; do
     declare -F "scenario_$name" >/dev/null || { echo "no scenario $name; known: ${all[*]}" >&2; exit 2; }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/console.h"
+#include "platform/window_program.h"
 #include "platform/windows/windows_text.h"
 
 namespace quillon {
@@ -68,5 +69,46 @@ void PrepareStandardStreams() {
 bool WriteStandardOutput(const std::string& text) { return WriteAll(STD_OUTPUT_HANDLE, text); }
 
 bool WriteStandardError(const std::string& text) { return WriteAll(STD_ERROR_HANDLE, text); }
+
+bool StartWindowProgram() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length =
+            GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0) return false;
+        if (length < path.size()) {
+            path.resize(length);
+            break;
+        }
+        path.resize(path.size() * 2);
+    }
+    const std::size_t dot = path.find_last_of(L'.');
+    const std::size_t slash = path.find_last_of(L"\\/");
+    if (dot == std::wstring::npos || (slash != std::wstring::npos && dot < slash)) return false;
+    path.replace(dot, std::wstring::npos, L".exe");
+
+    // The arguments as this process got them: its command line after the program's name,
+    // which is either quoted or ends at the first blank.
+    const std::wstring own = GetCommandLineW();
+    std::size_t rest = 0;
+    if (!own.empty() && own[0] == L'"') {
+        rest = own.find(L'"', 1);
+        rest = rest == std::wstring::npos ? own.size() : rest + 1;
+    } else {
+        rest = own.find_first_of(L" \t");
+        if (rest == std::wstring::npos) rest = own.size();
+    }
+    std::wstring commandLine = L"\"" + path + L"\"" + own.substr(rest);
+
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        nullptr, &startup, &process))
+        return false;
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return true;
+}
 
 }  // namespace quillon

@@ -1,0 +1,185 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Windows program's command line under Wine with no display, as scripts and admins use it:
+# quillon.exe's JSON through a pipe with the prefix's own install moment; the six lines
+# redirected to a file by cmd.exe, with the exit status reaching %ERRORLEVEL% and the caller;
+# the console companion quillon.com giving the same answers, and its output coming before
+# cmd's next prompt; a reading error kept out of the file; earlier installations under
+# "Source OS" keys, the oldest one the first install, a key with a text InstallDate skipped
+# with a warning.
+#   command_line_test.sh PROGRAM_DIR     (quillon.exe and quillon.com; QUILLON_SCHEMA: the
+#                                         JSON Schema file)
+set -euo pipefail
+dir=$(realpath "$1")
+tmp=$(mktemp -d)
+cleanup() {
+    wineserver -k 2>/dev/null || true
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+for tool in wine wineserver python3; do
+    command -v "$tool" >/dev/null || fail "$tool is missing: run ./scripts/setup-debian.sh test"
+done
+/usr/bin/python3 -c 'import jsonschema' 2>/dev/null ||
+    fail "python3-jsonschema is missing: run ./scripts/setup-debian.sh test"
+[ -f "$dir/quillon.exe" ] && [ -f "$dir/quillon.com" ] || fail "no quillon.exe and quillon.com in $dir"
+
+unset DISPLAY WAYLAND_DISPLAY
+export HOME=$tmp/home WINEPREFIX=$tmp/home/.wine WINEARCH=win64 WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export TZ=Europe/Madrid LANG=C.UTF-8
+mkdir -p "$HOME"
+wine wineboot --init >"$tmp/wineboot.log" 2>&1 || fail "wineboot failed: $(cat "$tmp/wineboot.log")"
+wineserver -w
+
+# The programs in a folder of their own, which is cmd's working folder below.
+work=$WINEPREFIX/drive_c/quillon
+mkdir -p "$work"
+cp "$dir/quillon.exe" "$dir/quillon.com" "$work/"
+cd "$work"
+
+current='HKLM\SOFTWARE\Microsoft\Windows NT\CurrentVersion'
+setup='HKLM\SYSTEM\Setup'
+reg() { wine reg "$@" >/dev/null || fail "wine reg $* failed"; }
+# What the prefix itself holds (Wine writes 2010-05-08 06:15:54 UTC).
+prefix_moment=$(wine reg query "$current" /v InstallDate | tr -d '\r' |
+    sed -n 's/.*InstallDate *REG_DWORD *0x\([0-9a-f]*\).*/\1/p')
+[ -n "$prefix_moment" ] || fail "the prefix has no InstallDate"
+prefix_moment=$((16#$prefix_moment))
+[ "$(date -u -d "@$prefix_moment" +%Y)" = 2010 ] || fail "the prefix's InstallDate $prefix_moment is not in 2010"
+
+# Checks a JSON answer against the schema: check_json FILE SECONDS [FIRST_SECONDS [REPORT]]
+check_json() {
+    /usr/bin/python3 - "$QUILLON_SCHEMA" "$@" <<'PY'
+import json, sys, jsonschema
+schema = json.load(open(sys.argv[1]))
+answer = json.loads(open(sys.argv[2], 'rb').read().decode('utf-8'))
+jsonschema.Draft202012Validator(schema).validate(answer)
+seconds = int(sys.argv[3])
+assert answer['install']['seconds'] == seconds, answer['install']
+assert answer['install']['source'] == 'registry', answer['install']
+first = int(sys.argv[4]) if len(sys.argv) > 4 else seconds
+assert answer['first_install']['seconds'] == first, answer['first_install']
+if len(sys.argv) > 5:
+    report = open(sys.argv[5], 'rb').read().decode('utf-8')
+    assert answer['report'] == report, (answer['report'], report)
+PY
+}
+
+# quillon.exe, a program built for the window, through a pipe: the caller gets the JSON and
+# the exit status.
+for program in quillon.exe quillon.com; do
+    set +e
+    wine "$program" --json | cat >"$tmp/$program.json"
+    status=${PIPESTATUS[0]}
+    set -e
+    [ "$status" = 0 ] || fail "$program --json through a pipe: exit $status"
+    check_json "$tmp/$program.json" "$prefix_moment" || fail "$program --json: $(cat "$tmp/$program.json")"
+    echo "$program --json | ...: $(grep -m1 '"local"' "$tmp/$program.json" | tr -s ' ')"
+done
+grep -q '"local": "2010-05-08T08:15:54+02:00"' "$tmp/quillon.exe.json" ||
+    fail "not the prefix's moment in Madrid: $(cat "$tmp/quillon.exe.json")"
+
+# cmd.exe redirecting the six lines into a file, and the exit status: the caller's, and
+# %ERRORLEVEL% in a batch file.
+for program in quillon.exe quillon.com; do
+    rm -f r.txt
+    status=0
+    wine cmd /c "$program --report > r.txt" || status=$?
+    [ "$status" = 0 ] || fail "cmd /c \"$program --report > r.txt\": exit $status"
+    [ "$(wc -l <r.txt)" = 6 ] && [ "$(grep -c $'\r$' r.txt)" = 6 ] ||
+        fail "$program: r.txt is not six lines ended by CR LF: $(od -c r.txt | head)"
+    sed -n 2p r.txt | grep -q '^Instalación de Windows : ' || fail "$program: r.txt reads $(cat r.txt)"
+    check_json "$tmp/quillon.exe.json" "$prefix_moment" "$prefix_moment" r.txt ||
+        fail "$program: r.txt is not the JSON's six lines"
+    status=0
+    wine cmd /c "$program --bogus" >"$tmp/out" 2>"$tmp/err" || status=$?
+    [ "$status" = 2 ] || fail "cmd /c \"$program --bogus\": exit $status, not 2"
+    printf '@%s --bogus 2>nul\r\n@echo status %%ERRORLEVEL%%\r\n@%s --version >nul\r\n@echo status %%ERRORLEVEL%%\r\n' \
+        "$program" "$program" >status.bat
+    [ "$(wine cmd /c status.bat | tr -d '\r')" = $'status 2\nstatus 0' ] ||
+        fail "$program: %ERRORLEVEL% did not follow: $(wine cmd /c status.bat)"
+    echo "$program: cmd /c \"$program --report > r.txt\" wrote the six lines, exit 0; --bogus exit 2 and %ERRORLEVEL% 2"
+done
+cp r.txt "$tmp/report.txt"
+
+# Typed at cmd's prompt, a bare "quillon" finds quillon.com before quillon.exe, and cmd waits
+# for it: its line comes before what the next command prints and before the next prompt,
+# and its exit status decides || and &&. (cmd does not wait for quillon.exe there: its line
+# comes after the next prompt.)
+typed() {  # LINE: what cmd shows when LINE is typed at its prompt, blank lines left out
+    printf '%s\r\n' "$1" | wine cmd 2>&1 | tr -d '\r' | grep -v '^$' | tail -n +2
+}
+for program in quillon quillon.com; do
+    shown=$(typed "$program --version & echo after")
+    [ "$shown" = $'C:\\quillon>quillon 1.0\nafter\nC:\\quillon>' ] ||
+        fail "typed \"$program --version & echo after\", cmd shows: $shown"
+    shown=$(typed "$program --bogus 2>nul || echo failed")
+    [ "$shown" = $'C:\\quillon>failed\nC:\\quillon>' ] || fail "typed $program --bogus: $shown"
+    shown=$(typed "$program --version >nul && echo done")
+    [ "$shown" = $'C:\\quillon>done\nC:\\quillon>' ] || fail "typed $program --version: $shown"
+done
+echo "typed at cmd's prompt: quillon --version & echo after shows:"
+typed "quillon --version & echo after"
+echo "and quillon.exe, not waited for, shows:"
+typed "quillon.exe --version & echo after"
+
+# A reading error: the error box's message on standard error, exit 1, the file kept.
+reg add "$current" /v InstallDate /t REG_SZ /d 7 /f /reg:64
+echo earlier >kept.txt
+for program in quillon.exe quillon.com; do
+    status=0
+    wine "$program" --report kept.txt >"$tmp/out" 2>"$tmp/err" || status=$?
+    [ "$status" = 1 ] || fail "$program with a text InstallDate: exit $status"
+    [ "$(tr -d '\r' <"$tmp/err")" = 'quillon: Invalid registry data type: "InstallDate".' ] ||
+        fail "$program with a text InstallDate: $(cat "$tmp/err")"
+    [ "$(cat kept.txt)" = earlier ] || fail "$program changed the file on an error"
+done
+echo "a text InstallDate: exit 1, $(cat "$tmp/err"), the file kept"
+reg add "$current" /v InstallDate /t REG_DWORD /d "$prefix_moment" /f /reg:64
+
+# Earlier installations: one older than the current one, one between, and one whose
+# InstallDate is text.
+older=1199145600    # 2008-01-01 00:00:00 UTC
+between=1230768000  # 2009-01-01 00:00:00 UTC
+# Each key is named after the update that replaced its installation.
+older_key="Source OS (Updated on 1/1/2009 00:00:00)"
+between_key="Source OS (Updated on 5/8/2010 06:15:54)"
+text_key="Source OS (Updated on 3/3/2009 12:00:00)"
+reg add "$setup\\$older_key" /v InstallDate /t REG_DWORD /d $older /f
+reg add "$setup\\$older_key" /v ProductName /t REG_SZ /d "Windows 7 Professional" /f
+reg add "$setup\\$older_key" /v CurrentBuild /t REG_SZ /d 7601 /f
+reg add "$setup\\$between_key" /v InstallDate /t REG_DWORD /d $between /f
+reg add "$setup\\$between_key" /v ProductName /t REG_SZ /d "Windows 10 Pro" /f
+reg add "$setup\\$between_key" /v CurrentBuild /t REG_SZ /d 19045 /f
+reg add "$setup\\$between_key" /v DisplayVersion /t REG_SZ /d 22H2 /f
+reg add "$setup\\$text_key" /v InstallDate /t REG_SZ /d 1220000000 /f
+for program in quillon.exe quillon.com; do
+    status=0
+    wine "$program" --json >"$tmp/history.json" 2>"$tmp/err" || status=$?
+    [ "$status" = 0 ] || fail "$program with Source OS keys: exit $status: $(cat "$tmp/err")"
+    check_json "$tmp/history.json" "$prefix_moment" "$older" "$tmp/report.txt" ||
+        fail "$program with Source OS keys: $(cat "$tmp/history.json")"
+    /usr/bin/python3 - "$tmp/history.json" "$older_key" "$between_key" "$text_key" <<'PY' ||
+import json, sys
+answer = json.load(open(sys.argv[1], encoding='utf-8'))
+older_key, between_key, text_key = sys.argv[2:5]
+assert answer['first_install']['source'] == 'source_os', answer['first_install']
+assert answer['first_install']['key'] == older_key, answer['first_install']
+earlier = {e['key']: e for e in answer['earlier_installs']}
+assert sorted(earlier) == sorted([older_key, between_key]), earlier
+assert earlier[older_key]['utc'] == '2008-01-01T00:00:00Z', earlier[older_key]
+assert earlier[older_key]['product_name'] == 'Windows 7 Professional', earlier[older_key]
+assert earlier[older_key]['current_build'] == '7601', earlier[older_key]
+assert 'display_version' not in earlier[older_key], earlier[older_key]
+assert earlier[between_key]['local'] == '2009-01-01T01:00:00+01:00', earlier[between_key]
+assert earlier[between_key]['display_version'] == '22H2', earlier[between_key]
+assert len(answer['warnings']) == 1 and text_key in answer['warnings'][0], answer['warnings']
+PY
+        fail "$program with Source OS keys: $(cat "$tmp/history.json")"
+done
+echo "with two Source OS keys and a text one: first_install $older_key, one warning:"
+cat "$tmp/history.json"
+echo "command line under Wine: ok"
