@@ -57,20 +57,79 @@ qt_version=${qt_version%%-*}
 # and style, PNG, FreeType and HarfBuzz built in. The dfsg tarball lacks wintab, and mingw-w64
 # has no wintab.h: no tablet events. Direct2D stays on: without it Qt 6.4's font database
 # references a DirectWrite class that is not built, and programs fail to link.
+# Built for size, every function and datum in a section of its own that a program's link drops
+# when nothing reaches it, and as LTO objects (see patch_source_for_lto): Qt is most of
+# quillon.exe, and the program waits on its user, not on its code.
 configure_options=(
     -release -static -static-runtime -qt-host-path /usr
+    -optimize-size -gc-binaries -ltcg
     -nomake tests -nomake examples -no-opengl -no-dbus -no-icu -no-glib
     -qt-zlib -qt-libpng -qt-pcre -qt-freetype -qt-harfbuzz -qt-doubleconversion -no-libjpeg
     -no-feature-sql -no-feature-network -no-feature-testlib -no-feature-printsupport
     -no-feature-concurrent -no-feature-xml -no-feature-tabletevent -no-feature-vulkan
     -no-feature-zstd
+    # What no code path of the program reaches: other widgets and dialogs, other documents
+    # and image formats, the tray, undo stacks, gestures, shared memory, other calendars, the
+    # MIME database. The program keeps its labels, buttons, menu, text boxes, message and
+    # native file dialogs, style sheets, the Windows styles, PNG, accessibility and translations.
+    # (Qt 6.4's widgets/compat/removed_api.cpp needs the main window's tool and menu bars.)
+    -no-feature-dockwidget -no-feature-statusbar -no-feature-mdiarea -no-feature-toolbox
+    -no-feature-tabwidget
+    -no-feature-treewidget -no-feature-listwidget -no-feature-tablewidget -no-feature-columnview
+    -no-feature-datawidgetmapper -no-feature-undoview -no-feature-commandlinkbutton
+    -no-feature-datetimeedit -no-feature-calendarwidget -no-feature-textbrowser
+    -no-feature-splashscreen -no-feature-lcdnumber -no-feature-dial -no-feature-fontcombobox
+    -no-feature-keysequenceedit -no-feature-syntaxhighlighter -no-feature-graphicsview
+    -no-feature-graphicseffect -no-feature-scroller -no-feature-colordialog -no-feature-fontdialog
+    -no-feature-progressdialog -no-feature-inputdialog -no-feature-errormessage -no-feature-wizard
+    -no-feature-textmarkdownreader -no-feature-textmarkdownwriter -no-feature-textodfwriter
+    -no-feature-pdf -no-feature-movie -no-feature-gif -no-feature-ico -no-feature-imageformat_ppm
+    -no-feature-systemtrayicon -no-feature-whatsthis -no-feature-undogroup -no-feature-undostack
+    -no-feature-undocommand -no-feature-gestures -no-feature-sharedmemory
+    -no-feature-systemsemaphore -no-feature-commandlineparser -no-feature-mimetype
+    -no-feature-xmlstream -no-feature-jalalicalendar -no-feature-islamiccivilcalendar
+    -no-feature-hijricalendar -no-feature-transposeproxymodel -no-feature-concatenatetablesproxymodel
 )
+# Qt's -gc-binaries gives its own modules sections of their own; these give them to the
+# libraries it bundles (FreeType, HarfBuzz, libpng, PCRE2, zlib) as well.
+compile_flags=(-ffunction-sections -fdata-sections)
+# Qt's modules are built without exceptions; on 32-bit Windows the unwind tables that GCC still
+# writes for all their functions (.eh_frame, a tenth of the program) serve nothing: the
+# program throws and catches within its own code. 64-bit Windows unwinds through its own
+# tables (.pdata, .xdata), which every function must have.
+[ "$arch" = x86_64 ] || compile_flags+=(-fno-asynchronous-unwind-tables)
 # Debian keeps the host Qt's CMake files under the multiarch folder, not under /usr/lib/cmake.
 cmake_options=(-G Ninja -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
+# For trying a change of the line without editing it: QUILLON_QT_EXTRA_CONFIGURE and
+# QUILLON_QT_EXTRA_CMAKE (words split on spaces) are appended to the two lists, and so enter
+# the hash: such a build gets a prefix of its own.
+# shellcheck disable=SC2206
+configure_options+=(${QUILLON_QT_EXTRA_CONFIGURE:-})
+# shellcheck disable=SC2206
+cmake_options+=(${QUILLON_QT_EXTRA_CMAKE:-})
+
+# Link-time optimisation needs two changes to Qt 6.4's own CMake files. Qt assembles every
+# object as a big COFF object (-Wa,-mbig-obj) on MinGW, and the LTO plug-in that binutils'
+# linker loads reads plain COFF only: it passes over such objects, the linker takes the
+# machine code of Qt's fat LTO objects and finds none in the slim objects of Qt's bundled
+# libraries (undefined png_error, pcre2_...). So the objects stay plain, and slim, which
+# also keeps them far below plain COFF's limit of sections: a program links this Qt with -flto.
+patch_source_for_lto() {
+    sed -i '/target_compile_options(PlatformCommonInternal INTERFACE -Wa,-mbig-obj)/d' \
+        "$1/cmake/QtInternalTargets.cmake"
+    sed -i 's/target_compile_options(${target} PRIVATE -ffat-lto-objects)//' \
+        "$1/cmake/QtModuleHelpers.cmake"
+}
+lto=false
+for option in "${configure_options[@]}"; do
+    [ "$option" != -ltcg ] || lto=true
+done
 
 hash=$( {
     echo "$debian_version $triplet"
-    printf '%s\n' "${configure_options[@]}" -- "${cmake_options[@]}"
+    printf '%s\n' "${configure_options[@]}" -- "${cmake_options[@]}" -- "${compile_flags[@]}"
+    if $lto; then declare -f patch_source_for_lto; fi
+    echo "file prefix map"
     for f in "${toolchain_files[@]}"; do cat "$toolchain_dir/$f"; done
 } | sha256sum | cut -c1-12)
 name=qt-$qt_version-$triplet-$hash
@@ -187,6 +246,9 @@ if [ ! -f "$work/source.stamp" ]; then
     # that its _apt user cannot write the folder, which is harmless here.
     (cd "$work" && apt-get source -q "qt6-base=$debian_version")
     [ -x "$src/configure" ] || { echo "no configure script in $src" >&2; exit 1; }
+    if $lto; then
+        patch_source_for_lto "$src"
+    fi
     touch "$work/source.stamp"
 fi
 
@@ -204,8 +266,12 @@ if [ ! -f "$build/configure.stamp" ]; then
     rm -rf "$build"
     mkdir -p "$build"
     t=$(date +%s)
+    # The build folders' paths stay out of the objects (Qt names its source files in its
+    # pointer checks), so what links this Qt does not depend on where the cache is.
+    flags="${compile_flags[*]} -ffile-prefix-map=$src=qt6-base -ffile-prefix-map=$build=qt6-base-build"
     (cd "$build" && "$src/configure" -prefix "$prefix" "${configure_options[@]}" \
-        -- "${cmake_options[@]}" "-DCMAKE_TOOLCHAIN_FILE=$toolchain")
+        -- "${cmake_options[@]}" "-DCMAKE_TOOLCHAIN_FILE=$toolchain" \
+        "-DCMAKE_C_FLAGS=$flags" "-DCMAKE_CXX_FLAGS=$flags")
     echo "== Configured in $(elapsed "$t")"
     touch "$build/configure.stamp"
 else

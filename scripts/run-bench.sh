@@ -9,6 +9,8 @@ export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 "$build/bench/quillon_bench"
 # Start-up, peak memory and click figures of the whole program against its yardstick.
 "$(dirname "$0")/bench-startup.sh" "$build"
+# What a Windows user downloads, 32- and 64-bit, against its targets.
+"$(dirname "$0")/bench-size.py" "$build"
 # The Windows program's start-up under Wine against a bare window built the same way.
 "$(dirname "$0")/bench-wine.py" "$build"
 # The command line from start to exit, on Linux and under Wine.

@@ -4,8 +4,8 @@
 ; folder, with a Start-menu entry, an uninstaller and an entry in Programs and Features. It
 ; shows Quillon's licence with the third-party notices and refuses Windows before 10, where
 ; Qt 6 cannot run. makensis gets VERSION, VERSION_QUAD (four numbers), PUBLISHER, STAGE (the
-; folder with quillon.exe, LICENSE.txt, THIRD-PARTY-NOTICES.txt and the licence page's
-; text), ICON and OUTFILE on its command line.
+; folder with quillon.exe, quillon.com, LICENSE.txt, THIRD-PARTY-NOTICES.txt and the licence
+; page's text), ICON and OUTFILE on its command line.
 Unicode true
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
@@ -64,6 +64,7 @@ Section "Install"
     SetShellVarContext current
     SetOutPath "$INSTDIR"
     File "${STAGE}\quillon.exe"
+    File "${STAGE}\quillon.com"
     File "${STAGE}\LICENSE.txt"
     File "${STAGE}\THIRD-PARTY-NOTICES.txt"
     WriteUninstaller "$INSTDIR\uninstall.exe"
@@ -88,6 +89,7 @@ Section "Uninstall"
     SetShellVarContext current
     Delete "$SMPROGRAMS\${APP}.lnk"
     Delete "$INSTDIR\quillon.exe"
+    Delete "$INSTDIR\quillon.com"
     Delete "$INSTDIR\LICENSE.txt"
     Delete "$INSTDIR\THIRD-PARTY-NOTICES.txt"
     Delete "$INSTDIR\uninstall.exe"

@@ -63,13 +63,13 @@ check_notices() {
     grep -qF -- "$configure" <<<"$text" || fail "$2 does not give Qt's configure line"
 }
 
-# The zip: the program, its licence and the notices, in that order.
-python3 - "$zip" "$tmp/zip" <<'PY' || fail "the zip's entries are not the three files"
+# The zip: the program, its console companion, the licence and the notices, in that order.
+python3 - "$zip" "$tmp/zip" <<'PY' || fail "the zip's entries are not the four files"
 import sys, zipfile
 z = zipfile.ZipFile(sys.argv[1])
 names = z.namelist()
 print("zip:", ", ".join(f"{i.filename} ({i.file_size} bytes)" for i in z.infolist()))
-sys.exit(names != ["quillon.exe", "LICENSE.txt", "THIRD-PARTY-NOTICES.txt"] or z.extractall(sys.argv[2]))
+sys.exit(names != ["quillon.exe", "quillon.com", "LICENSE.txt", "THIRD-PARTY-NOTICES.txt"] or z.extractall(sys.argv[2]))
 PY
 grep -q "GNU GENERAL PUBLIC LICENSE" "$tmp/zip/LICENSE.txt" || fail "the zip's LICENSE.txt is not the GPL"
 check_notices "$tmp/zip/THIRD-PARTY-NOTICES.txt" "the zip's notices"
@@ -138,7 +138,7 @@ nothing_installed || fail "the refused installer left something installed"
 windows_version win10
 wine "$installer" /S || fail "the installer failed"
 wineserver -w
-for file in quillon.exe uninstall.exe LICENSE.txt THIRD-PARTY-NOTICES.txt; do
+for file in quillon.exe quillon.com uninstall.exe LICENSE.txt THIRD-PARTY-NOTICES.txt; do
     [ -f "$installed/$file" ] || fail "no $file in $installed"
 done
 cmp -s "$installed/THIRD-PARTY-NOTICES.txt" "$tmp/zip/THIRD-PARTY-NOTICES.txt" ||
@@ -176,6 +176,11 @@ sleep 0.5
 memo=$(xclip -o -selection clipboard 2>/dev/null || true)
 grep -q '^05 September 2019  ' <<<"$memo" || fail "the installed program did not fill its box: $memo"
 echo "the installed program fills its box: $(sed -n 3p <<<"$memo")"
+# And the console companion beside it answers a prompt.
+version=$(wine "$installed/quillon.com" --version 2>/dev/null | tr -d '\r') ||
+    fail "the installed quillon.com --version failed"
+grep -q '1\.0' <<<"$version" || fail "the installed quillon.com --version printed '$version'"
+echo "the installed quillon.com answers: $version"
 wineserver -k
 wineserver -w
 uninstall
