@@ -26,7 +26,7 @@ check_scheme() {
     local name=$1 wid about
     shift
     start_app env LC_ALL=es_ES.UTF-8 LANG=es_ES.UTF-8 "$@" "$exe"
-    wid=$(find_window "Quillon 1.0") || fail "$name: no main window; program said: $(app_output)"
+    wid=$(wait_window "Quillon 1.0") || fail "$name: no main window; program said: $(app_output)"
     click_at "$wid" 197 33 1
     # The ripple fades within half a second; the pointer goes where it lights nothing up.
     window_geometry "$wid"
@@ -43,7 +43,7 @@ check_scheme() {
         fail "$name: the result box is $(pixel "$shots/$name-main.png" 197 200)"
 
     click_at "$wid" 346 276 1
-    about=$(find_window "Information") || fail "$name: the About dialog did not open"
+    about=$(wait_window "Information") || fail "$name: the About dialog did not open"
     xdotool mousemove $((WIN_X + 200)) $((WIN_Y + 500))
     sleep 0.5
     import -window "$about" "$shots/$name-about.png"

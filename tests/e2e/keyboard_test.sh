@@ -71,7 +71,7 @@ copied_result() {
 
 start_keyboard_only() {
     start_app env LC_ALL=es_ES.UTF-8 LANG=es_ES.UTF-8 "$exe"
-    wid=$(find_window "Quillon 1.0") || fail "no window titled Quillon 1.0; program said: $(app_output)"
+    wid=$(wait_window "Quillon 1.0") || fail "no window titled Quillon 1.0; program said: $(app_output)"
     # The pointer away from every window: only the keyboard is used.
     xdotool mousemove 1000 750
     xdotool windowfocus --sync "$wid"
