@@ -72,16 +72,16 @@ configure_options=(
     # and image formats, the tray, undo stacks, gestures, shared memory, other calendars, the
     # MIME database. The program keeps its labels, buttons, menu, text boxes, message and
     # native file dialogs, style sheets, the Windows styles, PNG, accessibility and translations.
-    # (Qt 6.4's widgets/compat/removed_api.cpp needs the main window's tool and menu bars.)
+    # (Qt 6.4's widgets/compat/removed_api.cpp needs the main window's tool and menu bars,
+    # and the Windows Vista style the tab widget and the input dialog, unguarded.)
     -no-feature-dockwidget -no-feature-statusbar -no-feature-mdiarea -no-feature-toolbox
-    -no-feature-tabwidget
     -no-feature-treewidget -no-feature-listwidget -no-feature-tablewidget -no-feature-columnview
     -no-feature-datawidgetmapper -no-feature-undoview -no-feature-commandlinkbutton
     -no-feature-datetimeedit -no-feature-calendarwidget -no-feature-textbrowser
     -no-feature-splashscreen -no-feature-lcdnumber -no-feature-dial -no-feature-fontcombobox
     -no-feature-keysequenceedit -no-feature-syntaxhighlighter -no-feature-graphicsview
     -no-feature-graphicseffect -no-feature-scroller -no-feature-colordialog -no-feature-fontdialog
-    -no-feature-progressdialog -no-feature-inputdialog -no-feature-errormessage -no-feature-wizard
+    -no-feature-progressdialog -no-feature-errormessage -no-feature-wizard
     -no-feature-textmarkdownreader -no-feature-textmarkdownwriter -no-feature-textodfwriter
     -no-feature-pdf -no-feature-movie -no-feature-gif -no-feature-ico -no-feature-imageformat_ppm
     -no-feature-systemtrayicon -no-feature-whatsthis -no-feature-undogroup -no-feature-undostack

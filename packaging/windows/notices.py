@@ -268,10 +268,13 @@ def main():
     w(f"{title}\n{'=' * len(title)}\n\n")
     w("quillon.exe lleva dentro, enlazadas de forma estática, las bibliotecas que siguen. "
       "Este archivo da sus licencias y avisos, y explica cómo obtener el código fuente y "
-      "volver a enlazar el programa con una versión modificada de ellas.\n\n"
+      "volver a enlazar el programa con una versión modificada de ellas. quillon.com, su "
+      "compañero para la consola, enlaza una parte de las mismas "
+      "bibliotecas y se rige por los mismos avisos.\n\n"
       "quillon.exe contains the libraries below, statically linked. This file gives their "
       "licences and notices, and says how to obtain the source code and relink the program "
-      "with a modified version of them.\n")
+      "with a modified version of them. quillon.com, its console companion, links a part of "
+      "the same libraries and is covered by the same notices.\n")
 
     w(section("Bibliotecas incluidas / Libraries included"))
     w(f"Qt {qt_version} (Debian qt6-base {debian_version}), {QT_MODULE_LICENCE}:\n")
