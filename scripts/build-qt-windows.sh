@@ -58,11 +58,13 @@ qt_version=${qt_version%%-*}
 # has no wintab.h: no tablet events. Direct2D stays on: without it Qt 6.4's font database
 # references a DirectWrite class that is not built, and programs fail to link.
 # Built for size, every function and datum in a section of its own that a program's link drops
-# when nothing reaches it, and as LTO objects (see patch_source_for_lto): Qt is most of
-# quillon.exe, and the program waits on its user, not on its code.
+# when nothing reaches it: Qt is most of quillon.exe, and the program waits on its user, not on
+# its code. No link-time optimisation (-ltcg): Debian's mingw-w64 GCC 12 stops with an
+# internal compiler error (in binds_to_current_def_p, symtab.cc:2494) when it links a program
+# against Qt's LTO objects, at -Os and -O2 alike.
 configure_options=(
     -release -static -static-runtime -qt-host-path /usr
-    -optimize-size -gc-binaries -ltcg
+    -optimize-size -gc-binaries
     -nomake tests -nomake examples -no-opengl -no-dbus -no-icu -no-glib
     -qt-zlib -qt-libpng -qt-pcre -qt-freetype -qt-harfbuzz -qt-doubleconversion -no-libjpeg
     -no-feature-sql -no-feature-network -no-feature-testlib -no-feature-printsupport
@@ -108,27 +110,10 @@ configure_options+=(${QUILLON_QT_EXTRA_CONFIGURE:-})
 # shellcheck disable=SC2206
 cmake_options+=(${QUILLON_QT_EXTRA_CMAKE:-})
 
-# Link-time optimisation needs two changes to Qt 6.4's own CMake files. Qt assembles every
-# object as a big COFF object (-Wa,-mbig-obj) on MinGW, and the LTO plug-in that binutils'
-# linker loads reads plain COFF only: it passes over such objects, the linker takes the
-# machine code of Qt's fat LTO objects and finds none in the slim objects of Qt's bundled
-# libraries (undefined png_error, pcre2_...). So the objects stay plain, and slim, which
-# also keeps them far below plain COFF's limit of sections: a program links this Qt with -flto.
-patch_source_for_lto() {
-    sed -i '/target_compile_options(PlatformCommonInternal INTERFACE -Wa,-mbig-obj)/d' \
-        "$1/cmake/QtInternalTargets.cmake"
-    sed -i 's/target_compile_options(${target} PRIVATE -ffat-lto-objects)//' \
-        "$1/cmake/QtModuleHelpers.cmake"
-}
-lto=false
-for option in "${configure_options[@]}"; do
-    [ "$option" != -ltcg ] || lto=true
-done
 
 hash=$( {
     echo "$debian_version $triplet"
     printf '%s\n' "${configure_options[@]}" -- "${cmake_options[@]}" -- "${compile_flags[@]}"
-    if $lto; then declare -f patch_source_for_lto; fi
     echo "file prefix map"
     for f in "${toolchain_files[@]}"; do cat "$toolchain_dir/$f"; done
 } | sha256sum | cut -c1-12)
@@ -246,9 +231,6 @@ if [ ! -f "$work/source.stamp" ]; then
     # that its _apt user cannot write the folder, which is harmless here.
     (cd "$work" && apt-get source -q "qt6-base=$debian_version")
     [ -x "$src/configure" ] || { echo "no configure script in $src" >&2; exit 1; }
-    if $lto; then
-        patch_source_for_lto "$src"
-    fi
     touch "$work/source.stamp"
 fi
 
