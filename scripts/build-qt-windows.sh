@@ -110,12 +110,15 @@ configure_options+=(${QUILLON_QT_EXTRA_CONFIGURE:-})
 # shellcheck disable=SC2206
 cmake_options+=(${QUILLON_QT_EXTRA_CMAKE:-})
 
+# Changes to Debian's source, applied in the order of their names (each file says why).
+patches=("$repo"/scripts/qt-patches/*.patch)
 
 hash=$( {
     echo "$debian_version $triplet"
     printf '%s\n' "${configure_options[@]}" -- "${cmake_options[@]}" -- "${compile_flags[@]}"
     echo "file prefix map"
     for f in "${toolchain_files[@]}"; do cat "$toolchain_dir/$f"; done
+    cat "${patches[@]}"
 } | sha256sum | cut -c1-12)
 name=qt-$qt_version-$triplet-$hash
 prefix=$cache/$name
@@ -231,6 +234,10 @@ if [ ! -f "$work/source.stamp" ]; then
     # that its _apt user cannot write the folder, which is harmless here.
     (cd "$work" && apt-get source -q "qt6-base=$debian_version")
     [ -x "$src/configure" ] || { echo "no configure script in $src" >&2; exit 1; }
+    for p in "${patches[@]}"; do
+        echo "== Applying $(basename "$p")"
+        patch -d "$src" -p1 --forward --batch --quiet <"$p"
+    done
     touch "$work/source.stamp"
 fi
 

@@ -300,8 +300,9 @@ necesario para volver a enlazar quillon.exe con una versión modificada de Qt:
   - El código fuente de Qt usado: el paquete fuente qt6-base {debian_version} de Debian 12,
     `apt-get source qt6-base={debian_version}`, o
     https://snapshot.debian.org/package/qt6-base/{debian_version}/
-  - Qt para Windows se compila con scripts/build-qt-windows.sh del código de Quillon, con
-    esta línea de configure:
+  - Qt para Windows se compila con scripts/build-qt-windows.sh del código de Quillon, que
+    aplica antes a ese código los cambios de scripts/qt-patches (cada archivo dice qué
+    cambia y por qué), con esta línea de configure:
       {configure}
   - quillon.exe se compila contra ese Qt como dice el apartado "Windows" del README:
       cmake -S . -B build/windows -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \\
@@ -313,6 +314,7 @@ necesario para volver a enlazar quillon.exe con una versión modificada de Qt:
 Qt is used under the LGPL 3.0. As Qt is linked statically, everything needed to relink
 quillon.exe with a modified Qt is offered: Quillon's complete source code with its build
 scripts (above), Debian's qt6-base {debian_version} source that Qt was built from, the
+changes made to it (scripts/qt-patches, each file saying what it changes and why), the
 configure line and the build script scripts/build-qt-windows.sh, and the commands that build
 quillon.exe against a Qt prefix (QUILLON_QT_PREFIX), which may be a modified Qt built the
 same way. The GCC run-time pieces are covered by the GCC Runtime Library Exception, which

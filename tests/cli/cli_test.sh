@@ -85,10 +85,11 @@ for args in "--bogus" "--report=" "--json --report" "extra" "--json -style"; do
     echo "$args: exit 2, $(head -1 "$tmp/err")"
 done
 
-# A file that cannot be written: exit 1, the earlier file as it was, nothing left beside it.
-echo earlier >"$tmp/kept.json"
+# A file that cannot be written: exit 1 and nothing made (the full disk below shows an earlier
+# file kept as it was, with nothing left beside it).
 run --json "$tmp/no such folder/out.json"
 [ "$status" = 1 ] && grep -q 'Unable to create file' "$tmp/err" || fail "missing folder: $status $(cat "$tmp/err")"
+[ ! -e "$tmp/no such folder" ] || fail "missing folder: the program made $tmp/no such folder"
 if [ "$(id -u)" = 0 ]; then
     # A full disk: a tmpfs of 64 KiB with less room left than the answer takes.
     mkdir "$tmp/disk"

@@ -35,7 +35,7 @@ need_tools wine wineserver Xvfb xdotool xclip python3 import
 # Qt modules, and the GCC and MinGW-w64 run time.
 expected=("Qt Core" "Qt Gui" "Qt Widgets" "plug-in qwindows" libstdc++ libgcc winpthreads
     "mingw-w64 CRT" "GNU Lesser General Public License" "apt-get source qt6-base="
-    "scripts/build-qt-windows.sh")
+    "scripts/build-qt-windows.sh" "scripts/qt-patches")
 for lib in "$qt_prefix"/lib/libQt6Bundled*.a; do
     case $(basename "$lib" .a) in
         libQt6BundledFreetype) expected+=("[freetype]") ;;
