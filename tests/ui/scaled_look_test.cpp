@@ -6,8 +6,7 @@
 #include <QApplication>
 #include <QtTest>
 
-#include "support/dates.h"
-#include "support/fakes.h"
+#include "support/still_window.h"
 #include "ui/main_window.h"
 #include "ui/material_button.h"
 #include "ui/result_memo.h"
@@ -16,23 +15,8 @@ using namespace quillon;
 
 namespace {
 
-struct NoErrorBox : ErrorBox {
-    Choice show(const QString&, const QString&) override { return Choice::Ok; }
-};
-
 std::unique_ptr<MainWindow> MakeWindow() {
-    MainWindowServices s;
-    s.installDate = std::make_shared<test::FixedInstallDate>();
-    s.offsets = std::make_shared<test::FixedOffset>(0);
-    s.clock = std::make_shared<test::FixedClock>(45969.5);
-    s.loadRegional = [] { return test::Spanish(); };
-    s.errorBox = std::make_shared<NoErrorBox>();
-    s.open = [](const std::string&) { return true; };
-    s.report.userName = [] { return std::string("usuario"); };
-    s.report.desktopFolder = [] { return std::optional<std::string>(); };
-    s.report.executablePath = [] { return std::string("/nonexistent/quillon"); };
-    s.report.workingDirectory = [] { return std::string("/nonexistent"); };
-    return std::make_unique<MainWindow>(std::move(s));
+    return test::MakeStillWindow(std::make_shared<test::FixedInstallDate>(), 45969.5);
 }
 
 // Of the pairs of screen rows (2k, 2k + 1) in the range, how many differ anywhere in the

@@ -14,8 +14,7 @@
 #include <QtTest>
 
 #include "support/colour_probe.h"
-#include "support/dates.h"
-#include "support/fakes.h"
+#include "support/still_window.h"
 #include "ui/about_dialog.h"
 #include "ui/main_window.h"
 #include "ui/material_button.h"
@@ -29,25 +28,10 @@ namespace {
 constexpr std::uint32_t kInstallCount = 1567697141;
 constexpr SerialDateTime kNow = 45969.5;
 
-struct NoErrorBox : ErrorBox {
-    Choice show(const QString&, const QString&) override { return Choice::Ok; }
-};
-
 std::unique_ptr<MainWindow> MakeWindow() {
     auto source = std::make_shared<test::FixedInstallDate>();
     source->answer = InstallDateAnswer::OfCount(kInstallCount);
-    MainWindowServices s;
-    s.installDate = source;
-    s.offsets = std::make_shared<test::FixedOffset>(0);
-    s.clock = std::make_shared<test::FixedClock>(kNow);
-    s.loadRegional = [] { return test::Spanish(); };
-    s.errorBox = std::make_shared<NoErrorBox>();
-    s.open = [](const std::string&) { return true; };
-    s.report.userName = [] { return std::string("usuario"); };
-    s.report.desktopFolder = [] { return std::optional<std::string>(); };
-    s.report.executablePath = [] { return std::string("/nonexistent/quillon"); };
-    s.report.workingDirectory = [] { return std::string("/nonexistent"); };
-    return std::make_unique<MainWindow>(std::move(s));
+    return test::MakeStillWindow(std::move(source), kNow);
 }
 
 // A dark scheme as a platform theme hands it over (GTK's Adwaita dark): light text on dark
