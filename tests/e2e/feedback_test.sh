@@ -13,13 +13,8 @@ exe=$1
 # A home of its own, and a stand-in for xdg-open that records what it was asked to open.
 export HOME="$E2E_TMP/casa de prueba"
 mkdir -p "$HOME" "$E2E_TMP/bin"
-opened="$E2E_TMP/opened"
-cat >"$E2E_TMP/bin/xdg-open" <<STUB
-#!/bin/sh
-printf '%s\n' "\$*" >>"$opened"
-STUB
-chmod +x "$E2E_TMP/bin/xdg-open"
-export PATH="$E2E_TMP/bin:$PATH"
+record_opened
+opened=$OPENED
 
 page="$HOME/temp/comentarios.html"
 

@@ -33,13 +33,8 @@ desktop="$E2E_TMP/Escritorio"
 mkdir -p "$HOME" "$desktop" "$E2E_TMP/config" "$E2E_TMP/bin"
 printf 'XDG_DESKTOP_DIR="%s"\n' "$desktop" >"$E2E_TMP/config/user-dirs.dirs"
 export XDG_CONFIG_HOME="$E2E_TMP/config"
-opened="$E2E_TMP/opened"
-cat >"$E2E_TMP/bin/xdg-open" <<STUB
-#!/bin/sh
-printf '%s\n' "\$*" >>"$opened"
-STUB
-chmod +x "$E2E_TMP/bin/xdg-open"
-export PATH="$E2E_TMP/bin:$PATH"
+record_opened
+opened=$OPENED
 report="$desktop/$(id -un)_REPORTE FECHA WINDOWS.txt"
 
 # A window manager, which hands the focus back to the main window when the dialog closes.

@@ -11,6 +11,8 @@
 #   close_window WID        asks the window to close, as its close box would
 #                           (needs E2E_CLOSE_WINDOW, the close_window helper's path)
 #   screenshot FILE         saves the whole screen
+#   record_opened           puts a stand-in for xdg-open first on PATH, which records what
+#                           it is asked to open, a line each, in $OPENED
 
 set -euo pipefail
 
@@ -63,4 +65,15 @@ close_window() {
 
 screenshot() {
     import -window root "$1"
+}
+
+record_opened() {
+    OPENED="$E2E_TMP/opened"
+    mkdir -p "$E2E_TMP/bin"
+    cat >"$E2E_TMP/bin/xdg-open" <<STUB
+#!/bin/sh
+printf '%s\n' "\$*" >>"$OPENED"
+STUB
+    chmod +x "$E2E_TMP/bin/xdg-open"
+    export PATH="$E2E_TMP/bin:$PATH"
 }
