@@ -8,7 +8,7 @@
 #include <QScreen>
 
 #include "ui/about_texts.h"
-#include "ui/system_colours.h"
+#include "ui/window_colours.h"
 #include "ui/window_placement.h"
 #include "ui_about_dialog.h"
 

@@ -10,7 +10,7 @@
 #include <QPixmap>
 #include <QScreen>
 
-#include "ui/system_colours.h"
+#include "ui/window_colours.h"
 #include "ui/window_placement.h"
 #include "ui_main_window.h"
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Both windows in the system's colours: the default scheme as designed, a dark scheme with
 // every text readable in a picture of the windows, and a change of scheme while they are open.
-#include "ui/system_colours.h"
+#include "ui/window_colours.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -164,4 +164,4 @@ void SystemColoursTest::appliedAgainOnEveryChange() {
 }
 
 QTEST_MAIN(SystemColoursTest)
-#include "system_colours_test.moc"
+#include "window_colours_test.moc"
