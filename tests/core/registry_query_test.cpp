@@ -63,5 +63,53 @@ TEST(ClassifyRegistryQuery, Table) {
     }
 }
 
+// An earlier installation's key: a usable InstallDate makes it one, with its texts (the
+// release id standing in for a missing display version); any other answer is a warning that
+// names the key, and never an error.
+TEST(AddSourceOsKey, EarlierInstallOrWarning) {
+    using namespace winreg;
+    const std::string key = "Source OS (Updated on 5/8/2010 06:15:54)";
+    const std::string where = "\"HKLM\\SYSTEM\\Setup\\" + key + "\"";
+    RegistryQueryResult cannotOpen;
+    cannotOpen.openStatus = 5;
+    RegistryQueryResult noValue;
+    noValue.existsStatus = kErrorFileNotFound;
+    struct Case {
+        const char* what;
+        RegistryQueryResult installDate;
+        std::string warning;  // empty: an earlier installation
+    };
+    const Case cases[] = {
+        {"REG_DWORD", Raw(kRegDword, 4, kErrorSuccess, {0x9A, 0x04, 0xE5, 0x4B}), ""},
+        {"key cannot be opened", cannotOpen, "No se pudo abrir " + where + "; se omite."},
+        {"no InstallDate", noValue, where + " no tiene \"InstallDate\"; se omite."},
+        {"REG_SZ", Raw(kRegSz, 4),
+         "\"InstallDate\" de " + where + " no es un REG_DWORD; se omite."},
+        {"REG_QWORD", Raw(kRegQword, 0, kErrorMoreData),
+         "No se pudo leer \"InstallDate\" de " + where + "; se omite."},
+    };
+    for (const Case& c : cases) {
+        SourceOsKeyRead read;
+        read.key = key;
+        read.installDate = c.installDate;
+        read.productName = "Windows 10 Pro";
+        read.releaseId = "1809";
+        InstallHistory history;
+        AddSourceOsKey(history, read);
+        if (c.warning.empty()) {
+            ASSERT_EQ(history.earlier.size(), 1u) << c.what;
+            EXPECT_TRUE(history.warnings.empty()) << c.what;
+            EXPECT_EQ(history.earlier[0].key, key);
+            EXPECT_EQ(history.earlier[0].seconds, 1273300122u);
+            EXPECT_EQ(history.earlier[0].productName, "Windows 10 Pro");
+            EXPECT_EQ(history.earlier[0].currentBuild, std::nullopt);
+            EXPECT_EQ(history.earlier[0].displayVersion, "1809");
+        } else {
+            EXPECT_TRUE(history.earlier.empty()) << c.what;
+            EXPECT_EQ(history.warnings, std::vector<std::string>{c.warning}) << c.what;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quillon
