@@ -342,6 +342,13 @@ allows their use in a program under any licence.
             w("Copyright:\n")
             for line in str(entry["Copyright"]).splitlines():
                 w(f"  {line.strip()}\n")
+        if entry.get("Id") == "freetype":
+            # The credit the FreeType License asks of a program's documentation, with the
+            # latest year its copyright lines name.
+            years = re.findall(r"\b(?:19|20)\d\d\b", str(entry.get("Copyright", "")))
+            year = max(years) if years else entry.get("Version", "")
+            w(f"\nPortions of this software are copyright © {year} The FreeType Project "
+              "(www.freetype.org). All rights reserved.\n")
         files = entry.get("LicenseFiles") or [entry.get("LicenseFile")]
         for f in filter(None, files):
             path = (folder / f).resolve()

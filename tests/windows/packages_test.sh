@@ -38,7 +38,9 @@ expected=("Qt Core" "Qt Gui" "Qt Widgets" "plug-in qwindows" libstdc++ libgcc wi
     "scripts/build-qt-windows.sh" "scripts/qt-patches")
 for lib in "$qt_prefix"/lib/libQt6Bundled*.a; do
     case $(basename "$lib" .a) in
-        libQt6BundledFreetype) expected+=("[freetype]") ;;
+        libQt6BundledFreetype)
+            expected+=("[freetype]" "The FreeType Project (www.freetype.org). All rights reserved.")
+            ;;
         libQt6BundledHarfbuzz) expected+=("[harfbuzz-ng]") ;;
         libQt6BundledLibpng) expected+=("[libpng]") ;;
         libQt6BundledPcre2) expected+=("[pcre2]") ;;
