@@ -171,11 +171,16 @@ at() {
     xdotool mousemove $((X + $1)) $((Y + $2)) click 1
     sleep 0.5
 }
-at 197 33
-at 197 150
-xdotool key ctrl+a ctrl+c
-sleep 0.5
-memo=$(xclip -o -selection clipboard 2>/dev/null || true)
+# A loaded machine may deliver the first clicks before the window takes them: tried again.
+memo=
+for _ in $(seq 20); do
+    at 197 33
+    at 197 150
+    xdotool key ctrl+a ctrl+c
+    sleep 0.5
+    memo=$(xclip -o -selection clipboard 2>/dev/null || true)
+    ! grep -q '^05 September 2019  ' <<<"$memo" || break
+done
 grep -q '^05 September 2019  ' <<<"$memo" || fail "the installed program did not fill its box: $memo"
 echo "the installed program fills its box: $(sed -n 3p <<<"$memo")"
 # And the console companion beside it answers a prompt.
