@@ -109,7 +109,12 @@ async function integrityProblems(tab) {
       url: e.href || e.src,
       integrity: e.getAttribute('integrity'),
       crossorigin: e.getAttribute('crossorigin'),
-      rules: e.sheet ? e.sheet.cssRules.length : null,
+      // A style sheet the browser will not let the page read (a failed or unfinished
+      // cross-origin load) is not in force: -1.
+      rules: (() => {
+        if (!e.sheet) return null;
+        try { return e.sheet.cssRules.length; } catch { return -1; }
+      })(),
     })),
     handler: typeof window.handleFormSubmit === 'function',
   }));
@@ -133,7 +138,10 @@ async function integrityProblems(tab) {
       add(asset.name, 'console: digest error');
     }
     const inForce = element.rules === null ? state.handler : element.rules > 0;
-    if (!inForce) add(asset.name, element.rules === null ? 'handler not defined' : 'no style rules');
+    if (!inForce) {
+      add(asset.name, element.rules === null ? 'handler not defined'
+        : element.rules < 0 ? 'style rules unreadable' : 'no style rules');
+    }
   }
   return problems;
 }
