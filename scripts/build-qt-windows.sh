@@ -10,13 +10,13 @@
 #
 # ARCH is i686 (32-bit Windows) or x86_64. The result goes to a cache outside the clone,
 #   ${XDG_CACHE_HOME:-$HOME/.cache}/quillon/qt-<version>-<triplet>-<hash>/
-# keyed on the Qt version, the triplet and a hash of the configure line and the toolchain file,
-# so a machine builds each once: a second call finds the stamp and returns at once. The first
-# costs about 5 minutes on 15 cores (25 on 2) and 3 GB of scratch space, freed at the end;
-# the prefix keeps about 100 MB. Configure and ninja print as they go. An interrupted build
+# keyed on the Qt version, the triplet and a hash of the configure line, the compile flags, the
+# toolchain files and the patches, so a machine builds each once: a second call finds the stamp
+# and returns at once. The first costs about 3 minutes on 15 cores (15 on 2) and 2 GB of
+# scratch space, freed at the end; the prefix keeps 70-100 MB. Configure and ninja print as they go. An interrupted build
 # leaves no stamp; the next call resumes its build folder.
-# Needs: dpkg-dev, python3, qt6-base-dev, qt6-base-dev-tools, cmake, ninja-build and the mingw-w64 posix
-# compilers (scripts/setup-debian.sh test installs them); root or sudo to add the archive's
+# Needs: dpkg-dev, patch, python3, qt6-base-dev, qt6-base-dev-tools, cmake, ninja-build and the
+# mingw-w64 posix compilers (scripts/setup-debian.sh test installs them); root or sudo to add the archive's
 # source entry when it is missing.
 set -euo pipefail
 
@@ -102,20 +102,14 @@ compile_flags=(-ffunction-sections -fdata-sections)
 [ "$arch" = x86_64 ] || compile_flags+=(-fno-asynchronous-unwind-tables)
 # Debian keeps the host Qt's CMake files under the multiarch folder, not under /usr/lib/cmake.
 cmake_options=(-G Ninja -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
-# For trying a change of the line without editing it: QUILLON_QT_EXTRA_CONFIGURE and
-# QUILLON_QT_EXTRA_CMAKE (words split on spaces) are appended to the two lists, and so enter
-# the hash: such a build gets a prefix of its own.
-# shellcheck disable=SC2206
-configure_options+=(${QUILLON_QT_EXTRA_CONFIGURE:-})
-# shellcheck disable=SC2206
-cmake_options+=(${QUILLON_QT_EXTRA_CMAKE:-})
-
 # Changes to Debian's source, applied in the order of their names (each file says why).
 patches=("$repo"/scripts/qt-patches/*.patch)
 
 hash=$( {
     echo "$debian_version $triplet"
     printf '%s\n' "${configure_options[@]}" -- "${cmake_options[@]}" -- "${compile_flags[@]}"
+    # The build folders' paths are mapped away too (below); the mapping names cache folders,
+    # so it enters the key as this line.
     echo "file prefix map"
     for f in "${toolchain_files[@]}"; do cat "$toolchain_dir/$f"; done
     cat "${patches[@]}"

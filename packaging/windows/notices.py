@@ -23,9 +23,10 @@ import re
 import subprocess
 import sys
 
-# Which objects of the static Qt carry the code of each attribution record. A record whose
-# objects are all absent from the link map is not in the program. Every record of the
-# source must be listed, so that code a newer Qt bundles is never passed over in silence.
+# Which objects of the static Qt carry the code of each attribution record, by the record's
+# Id or, where that reads better, its Name. A record whose objects are all absent from the
+# link map is not in the program. Every record of the source must be listed, so that code a
+# newer Qt bundles is never passed over in silence.
 EVIDENCE = {
     # Compiled on its own, into a bundled library or into a Qt module.
     "freetype": ["libQt6BundledFreetype.a(*)"],
@@ -65,7 +66,7 @@ EVIDENCE = {
     "libpsl": ["libQt6Network.a(qtldurl.cpp.obj)", "libQt6Core.a(qtldurl.cpp.obj)"],
     "opengl-headers": ["libQt6Gui.a(qopengl.cpp.obj)"],
     "opengl-es2-headers": ["libQt6Gui.a(qopengl.cpp.obj)"],
-    "vulkan-xml-spec": ["libQt6Gui.a(qvulkanfunctions.cpp.obj)"],
+    "Vulkan API Registry": ["libQt6Gui.a(qvulkanfunctions.cpp.obj)"],
     "VulkanMemoryAllocator": ["libQt6Gui.a(qrhivulkan.cpp.obj)"],
     "pixman": ["libQt6Gui.a(pixman-arm-neon-asm.S.obj)"],
     "forkfd": ["libQt6Core.a(forkfd_qt.cpp.obj)"],
@@ -247,8 +248,9 @@ def main():
     bundled, unknown = [], []
     for rel, folder, entry in attribution_records(licences):
         ident = entry.get("Id", "")
-        if ident in EVIDENCE:
-            patterns = EVIDENCE[ident]
+        known = next((k for k in (ident, entry.get("Name")) if k in EVIDENCE), None)
+        if known:
+            patterns = EVIDENCE[known]
         elif rel.startswith(UNLINKED_FOLDERS):
             continue
         else:

@@ -50,8 +50,8 @@ def main():
 
     os.makedirs(args.stage, exist_ok=True)
     staged = []
-    for spec in args.files + args.also:
-        name, _, path = spec.partition("=")
+    for entry in args.files + args.also:
+        name, _, path = entry.partition("=")
         target = os.path.join(args.stage, name)
         if os.path.abspath(path) != os.path.abspath(target):
             if name.endswith((".exe", ".com")):
@@ -76,8 +76,8 @@ def main():
     stamp = time.gmtime(epoch)[:6]
     tmp = args.zip + ".tmp"
     with zipfile.ZipFile(tmp, "w") as z:
-        for spec in args.files:
-            name = spec.partition("=")[0]
+        for entry in args.files:
+            name = entry.partition("=")[0]
             info = zipfile.ZipInfo(name, date_time=stamp)
             info.create_system = 0  # MS-DOS: no Unix owner or mode
             info.external_attr = 0

@@ -18,6 +18,21 @@ namespace quillon {
 
 Q_COREAPP_STARTUP_FUNCTION(InstallAccessibleFactory)
 
+namespace {
+
+// The style's focus mark round the widget, asked for as after a keyboard focus change so that
+// every style draws it.
+void DrawFocusMark(QWidget& widget, const QColor& background = QColor()) {
+    QPainter painter(&widget);
+    QStyleOptionFocusRect option;
+    option.initFrom(&widget);
+    if (background.isValid()) option.backgroundColor = background;
+    option.state |= QStyle::State_KeyboardFocusChange;
+    widget.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, &widget);
+}
+
+}  // namespace
+
 ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent) {}
 
 void ClickableLabel::click() { emit clicked(); }
@@ -55,14 +70,9 @@ void ClickableLabel::keyPressEvent(QKeyEvent* event) {
 
 void ClickableLabel::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
-    if (!hasFocus()) return;
-    QPainter painter(this);
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    // The focus comes by Tab only; styles that wait for a keyboard focus change before they
-    // draw the mark would miss the first one in a dialog that opened without it.
-    option.state |= QStyle::State_KeyboardFocusChange;
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    // The focus comes by Tab only; a style that waits for a keyboard focus change would miss
+    // the first one in a dialog that opened without it.
+    if (hasFocus()) DrawFocusMark(*this);
 }
 
 NoAutoSelectLineEdit::NoAutoSelectLineEdit(QWidget* parent) : QLineEdit(parent) {}
@@ -89,16 +99,10 @@ void NoAutoSelectLineEdit::focusOutEvent(QFocusEvent* event) {
 
 void NoAutoSelectLineEdit::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
-    if (!hasFocus()) return;
-    QPainter painter(this);
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.backgroundColor = palette().color(QPalette::Base);
     // Styles that show the mark only after a Tab (Fusion, Windows) would hide it after a
     // click or when the dialog opens; with no frame and no cursor it is the only sign of
-    // the focus, so it is always asked for.
-    option.state |= QStyle::State_KeyboardFocusChange;
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    // the focus.
+    if (hasFocus()) DrawFocusMark(*this, palette().color(QPalette::Base));
 }
 
 }  // namespace quillon
