@@ -15,6 +15,8 @@ class MainWindow;
 // While it lives, a fatal message from Qt (which is what a display that cannot be opened
 // gives while the application object is being made) prints one line naming DISPLAY and
 // WAYLAND_DISPLAY and ends the process with exit code 1, without Qt's abort and core dump.
+// When the fault is a platform plug-in that is not there (-platform nosuch), the line names
+// it and the plug-ins that are, as Qt's own message does.
 // Other messages of that time are held back and passed on when it goes.
 class DisplayGuard {
 public:
