@@ -78,7 +78,29 @@ void HoldOrExit(QtMsgType type, const QMessageLogContext&, const QString& text) 
     std::_Exit(1);
 }
 
+QtMessageHandler& BeforeQuiet() {
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
+
+void DropUnsetRuntimeDirNote(QtMsgType type, const QMessageLogContext& context,
+                             const QString& text) {
+    if (type == QtWarningMsg &&
+        text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    if (BeforeQuiet()) {
+        BeforeQuiet()(type, context, text);
+        return;
+    }
+    // Qt's own handler, which qInstallMessageHandler(nullptr) would put back.
+    qInstallMessageHandler(nullptr);
+    qt_message_output(type, context, text);
+    qInstallMessageHandler(DropUnsetRuntimeDirNote);
+}
+
 }  // namespace
+
+void QuietUnsetRuntimeDirNote() { BeforeQuiet() = qInstallMessageHandler(DropUnsetRuntimeDirNote); }
 
 DisplayGuard::DisplayGuard() : previous_(qInstallMessageHandler(HoldOrExit)) {}
 

@@ -29,6 +29,11 @@ private:
     QtMessageHandler previous_;
 };
 
+// From here on, Qt's note that XDG_RUNTIME_DIR is unset (and which folder it takes instead)
+// is not printed: where a session sets no such folder (su, a plain X server) the window has
+// nothing wrong to tell the terminal. Every other message goes on as before.
+void QuietUnsetRuntimeDirNote();
+
 // A termination signal (SIGTERM, SIGINT, SIGHUP on Linux) or the end of the session closes
 // the window as the user would, once whatever it is doing has finished, so that its close
 // handler cleans up; the program then ends with exit code 0.
