@@ -28,6 +28,7 @@ cleanup() {
 }
 trap cleanup EXIT
 . "$(dirname "$0")/../support/x11.sh"
+. "$(dirname "$0")/installed_program.sh"
 tmp=$E2E_TMP
 
 need_tools wine wineserver Xvfb xdotool xclip python3 import
@@ -162,30 +163,8 @@ size=$(sed -n 's/^ *EstimatedSize *REG_DWORD *//p' <<<"$entry")
 echo "win10: installed in $installed (notices, licence), Start-menu entry, Programs and Features: Quillon 1.0, Brastel, $((size)) KiB"
 
 # The installed program starts and fills its box.
-wine reg add 'HKLM\SOFTWARE\Microsoft\Windows NT\CurrentVersion' /v InstallDate /t REG_DWORD \
-    /d 1567697141 /f /reg:64 >/dev/null
-wine "$installed/quillon.exe" >"$tmp/app.log" 2>&1 &
-E2E_PIDS+=($!)
-wid=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quillon 1\.0$' | head -n1) ||
-    fail "the installed program showed no window: $(cat "$tmp/app.log")"
-at() {
-    local x y
-    eval "$(xdotool getwindowgeometry --shell "$wid")"
-    xdotool mousemove $((X + $1)) $((Y + $2)) click 1
-    sleep 0.5
-}
-# A loaded machine may deliver the first clicks before the window takes them: tried again.
-memo=
-for _ in $(seq 20); do
-    at 197 33
-    at 197 150
-    xdotool key ctrl+a ctrl+c
-    sleep 0.5
-    memo=$(xclip -o -selection clipboard 2>/dev/null || true)
-    ! grep -q '^05 September 2019  ' <<<"$memo" || break
-done
-grep -q '^05 September 2019  ' <<<"$memo" || fail "the installed program did not fill its box: $memo"
-echo "the installed program fills its box: $(sed -n 3p <<<"$memo")"
+line=$(fills_its_box "$installed/quillon.exe" "$tmp/app.log")
+echo "the installed program fills its box: $line"
 # And the console companion beside it answers a prompt.
 version=$(wine "$installed/quillon.com" --version 2>/dev/null | tr -d '\r') ||
     fail "the installed quillon.com --version failed"
