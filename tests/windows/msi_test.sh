@@ -7,7 +7,7 @@
 # files in Program Files\Quillon (Program Files (x86) for the 32-bit package), the folder on
 # the system PATH (a new cmd runs `quillon --version` from another folder), a Start-menu
 # entry and the Programs and Features entry, and the installed program fills its box;
-# `msiexec /f` repairs a deleted file; a package of a higher version upgrades in place (one
+# a repair (REINSTALL=ALL) restores a deleted file; a package of a higher version upgrades in place (one
 # entry, its files); `msiexec /x` removes everything but a report saved in the folder, and
 # takes the folder off PATH. Each msiexec run writes a verbose log. A screenshot of the
 # refusal goes to SHOTS.
@@ -126,11 +126,12 @@ for version in win7 win81; do
         "$(log_property "refused-$version.log" WINDOWSBUILD): refused"
     state
 done
-# Shown to a person (msiexec's own window), the refusal is the installer's sentence.
+# Shown to a person (msiexec's own window, which Wine titles in English), the refusal is
+# the installer's sentence.
 wine msiexec /i 'C:\quillon-1.0.msi' >"$tmp/refusal.log" 2>&1 &
 E2E_PIDS+=($!)
 refusal=$!
-box=$(timeout 60 xdotool search --sync --onlyvisible --name 'Quillon' | head -n1) ||
+box=$(timeout 60 xdotool search --sync --onlyvisible --name '^Install Failed$|Quillon' | head -n1) ||
     fail "no refusal message on Windows 8.1"
 sleep 1
 import -window root "$shots/msi-refused-win81.png"
@@ -182,9 +183,11 @@ wineserver -w
 msiexec again.log /i 'C:\quillon-1.0.msi'
 [ "$status" = 0 ] && [ "$(entries | wc -l)" = 1 ] || fail "a second msiexec /i: status $status, $(entries)"
 rm "$installed/quillon.com"
-msiexec repair.log /fa 'C:\quillon-1.0.msi'
+# `msiexec /fa` is these two properties; Wine 8's msiexec answers /f with 1605 (not
+# installed) for a package and 1 for a product code, so the properties are given.
+msiexec repair.log /i 'C:\quillon-1.0.msi' REINSTALL=ALL REINSTALLMODE=amus
 [ "$status" = 0 ] && cmp -s "$installed/quillon.com" "$stage/quillon.com" ||
-    fail "msiexec /fa did not restore quillon.com (status $status)"
+    fail "the repair did not restore quillon.com (status $status)"
 echo "repaired: quillon.com restored"
 
 # A higher version upgrades in place: one entry, its files, the folder once on PATH.
