@@ -98,8 +98,10 @@ msiexec() {
 system_path() {
     wine reg query "$environment" /v PATH 2>/dev/null | tr -d '\r' | sed -n 's/^ *PATH *REG_[A-Z_]* *//p'
 }
+# Both views of the registry: Wine 8 writes a 32-bit package's entry into the 32-bit one.
 entries() {
-    wine reg query "$uninstall_key" /reg:64 2>/dev/null | tr -d '\r' | grep -F -e "$code10" -e "$code11" || true
+    { wine reg query "$uninstall_key" /reg:64 2>/dev/null; wine reg query "$uninstall_key" /reg:32 2>/dev/null; } |
+        tr -d '\r' | grep -F -e "$code10" -e "$code11" | sort -u || true
 }
 # What is where after each run, as the note shows it.
 state() {
@@ -157,8 +159,10 @@ grep -qF ";$folder" <<<"$(system_path)" || fail "$folder is not on the system PA
 version=$(wine cmd /c 'cd /d C:\users && quillon --version' 2>/dev/null | tr -d '\r')
 [ "$version" = "quillon 1.0" ] || fail "quillon --version from C:\\users printed '$version'"
 echo "  cmd /c quillon --version in C:\\users: $version"
-entry=$(wine reg query "$uninstall_key\\$code10" /reg:64 2>/dev/null | tr -d '\r') ||
+entry=$(wine reg query "$uninstall_key\\$code10" /reg:64 2>/dev/null ||
+    wine reg query "$uninstall_key\\$code10" /reg:32 2>/dev/null) ||
     fail "no Programs and Features entry $code10"
+entry=$(tr -d '\r' <<<"$entry")
 for field in "DisplayName    REG_SZ    Quillon" "DisplayVersion    REG_SZ    1.0" \
     "Publisher    REG_SZ    Brastel" "InstallLocation    REG_SZ    $folder\\" \
     "URLInfoAbout    REG_SZ    https://www.brastel.example/" "UninstallString    REG_EXPAND_SZ    MsiExec.exe /X$code10"; do
