@@ -20,8 +20,6 @@ need_tools Xvfb xdotool xwininfo import
 cmake --preset default >/dev/null
 cmake --build --preset default
 program=build/default/src/app/quillon
-# Until the program's target moved to src/app/.
-[ -x "$program" ] || program=build/default/src/ui/quillon
 
 start_xvfb
 env LC_ALL=es_ES.UTF-8 LANG=es_ES.UTF-8 "$program" >"$E2E_TMP/app.log" 2>&1 &
