@@ -76,6 +76,9 @@ TEST(ParseArguments, FaultsNameWhatIsWrongInOneLine) {
         {{"--help=x"}, "quillon: la opción --help no lleva valor: --help=x"},
         {{"--json", "-style"}, "quillon: falta el valor de la opción -style"},
         {{"-style", "fusion"}, "quillon: falta una opción"},
+        // A control character in an argument is shown as an escape, so the line stays one.
+        {{"\n"}, "quillon: argumento de más: \\n"},
+        {{"--a\r\tb\x1B\x7F"}, "quillon: opción desconocida: --a\\r\\tb\\x1B\\x7F"},
     };
     for (const Case& c : cases) {
         const ParsedArguments parsed = ParseArguments(c.args);
