@@ -32,6 +32,9 @@ test_packages=(
     g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
     nsis python3-pefile
+    # the per-machine Windows Installer package (wixl, msibuild and msiinfo, at a fixed
+    # time), and signing the downloads
+    wixl msitools faketime osslsigncode
     # The command line's JSON against its schema; the fleet playbook (WinRM for its Windows
     # group), over SSH to test hosts in network namespaces
     python3-jsonschema ansible python3-winrm openssh-server openssh-client iproute2 util-linux

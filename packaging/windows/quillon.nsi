@@ -3,9 +3,9 @@
 ; The Windows installer, in Spanish: per user (no elevation), into the user's own programs
 ; folder, with a Start-menu entry, an uninstaller and an entry in Programs and Features. It
 ; shows Quillon's licence with the third-party notices and refuses Windows before 10, where
-; Qt 6 cannot run. makensis gets VERSION, VERSION_QUAD (four numbers), PUBLISHER, STAGE (the
-; folder with quillon.exe, quillon.com, LICENSE.txt, THIRD-PARTY-NOTICES.txt and the licence
-; page's text), ICON and OUTFILE on its command line.
+; Qt 6 cannot run. makensis gets VERSION, VERSION_QUAD (four numbers), PUBLISHER, ARCH (win32
+; or win64), STAGE (the folder with quillon.exe, quillon.com, LICENSE.txt,
+; THIRD-PARTY-NOTICES.txt and the licence page's text), ICON and OUTFILE on its command line.
 Unicode true
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
@@ -14,6 +14,7 @@ RequestExecutionLevel user
 !include "LogicLib.nsh"
 !include "WinVer.nsh"
 !include "FileFunc.nsh"
+!include "x64.nsh"
 
 !define APP "Quillon"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${APP}"
@@ -21,6 +22,8 @@ RequestExecutionLevel user
 Name "${APP} ${VERSION}"
 OutFile "${OUTFILE}"
 InstallDir "$LOCALAPPDATA\Programs\${APP}"
+; Installed again, it offers the folder it is in.
+InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
 ShowInstDetails nevershow
 ShowUninstDetails nevershow
 ; The line above the buttons names the program, not the tool that made the installer.
@@ -58,10 +61,64 @@ Function .onInit
         SetErrorLevel 2
         Quit
     ${EndIf}
+    Call RefuseOtherArchitecture
+    Call RefuseUnusableFolder
+FunctionEnd
+
+; The 64-bit program cannot start on 32-bit Windows: refused before anything is written.
+Function RefuseOtherArchitecture
+!if "${ARCH}" == "win64"
+    ${IfNot} ${RunningX64}
+        MessageBox MB_OK|MB_ICONSTOP "Este instalador es el de ${APP} para Windows de 64 bits, y este equipo tiene Windows de 32 bits, en el que no puede funcionar; no se ha instalado nada. Descargue el de 32 bits: quillon-${VERSION}-win32-setup.exe." /SD IDOK
+        SetErrorLevel 2
+        Quit
+    ${EndIf}
+!endif
+FunctionEnd
+
+; A folder given with /D= that NSIS cannot use (its drive is missing, a file stands in its
+; way, it is not a full path) is silently replaced by the default one before .onInit runs,
+; and cut from $CMDLINE: what was asked for, read from the process's own command line, is
+; refused instead.
+Function RefuseUnusableFolder
+    System::Call 'kernel32::GetCommandLineW() t .r0'
+    StrLen $3 $0
+    StrCpy $4 0
+    ${DoWhile} $4 < $3
+        StrCpy $2 $0 4 $4
+        ${If} $2 S== " /D="
+            IntOp $4 $4 + 4
+            StrCpy $1 $0 "" $4
+            ; As NSIS takes it: without a closing backslash.
+            StrCpy $2 $1 1 -1
+            ${If} $2 == "\"
+                StrCpy $1 $1 -1
+            ${EndIf}
+            ${If} $1 != $INSTDIR
+                MessageBox MB_OK|MB_ICONSTOP "No se puede instalar ${APP} en «$1»: la unidad no existe o esa ruta no es una carpeta utilizable. No se ha instalado nada." /SD IDOK
+                SetErrorLevel 2
+                Quit
+            ${EndIf}
+            ${Break}
+        ${EndIf}
+        IntOp $4 $4 + 1
+    ${Loop}
 FunctionEnd
 
 Section "Install"
     SetShellVarContext current
+    ; An installation recorded in another folder is removed first, as its uninstaller would
+    ; (a report saved there stays), so that the one left has the entry and the shortcut.
+    ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "InstallLocation"
+    ${If} $0 != ""
+    ${AndIf} $0 != $INSTDIR
+        Delete "$0\quillon.exe"
+        Delete "$0\quillon.com"
+        Delete "$0\LICENSE.txt"
+        Delete "$0\THIRD-PARTY-NOTICES.txt"
+        Delete "$0\uninstall.exe"
+        RMDir "$0"
+    ${EndIf}
     SetOutPath "$INSTDIR"
     File "${STAGE}\quillon.exe"
     File "${STAGE}\quillon.com"

@@ -4,7 +4,8 @@
 # The fleet playbook through the real ansible-playbook. The inventory holds local hosts (the
 # real program, a program path that does not exist, a program that fails with quotes, commas
 # and template text in its message, one that answers something other than the JSON object, a
-# host in neither group), a Windows host whose WinRM port is closed, and two hosts reached
+# host in neither group), one that fails without a word, one whose clock stands before its
+# install moment, a Windows host whose WinRM port is closed, and two hosts reached
 # over real SSH: each a network namespace of this machine with an sshd of its own on its own
 # address, in a mount namespace where the system's install moment is its own. The table must
 # hold one row per host, each with that host's moment or its error, and parse as CSV.
@@ -114,6 +115,19 @@ cat >"$tmp/fake programs/babbling" <<SH
 #!/bin/sh
 echo '{"install": {"local": "{{ lookup(\"ansible.builtin.pipe\", \"touch $tmp/pwned\") }}"}}'
 SH
+# One that fails without a word, whose exit status is then all there is to say.
+cat >"$tmp/fake programs/silent" <<SH
+#!/bin/sh
+exit 4
+SH
+# A host whose clock stands before its install moment: the elapsed time starts with a minus,
+# which a spreadsheet takes for a formula like any other field.
+cat >"$tmp/fake programs/early" <<SH
+#!/bin/sh
+echo '{"install": {"local": "2026-03-01T10:00:00+01:00", "source": "machine_id"},
+       "first_install": {"local": "2026-03-01T10:00:00+01:00"},
+       "elapsed": {"years": -3, "months": -5, "days": -21}}'
+SH
 # One that never ends, which Ansible's timeout leaves running: the clean-up ends it.
 cat >"$tmp/fake programs/hung" <<SH
 #!/bin/sh
@@ -160,6 +174,8 @@ inventory = {"all": {"children": {
         "failing": dict(local, quillon_path=tmp + '/fake programs/failing, "quillon"'),
         "babbling": dict(local, quillon_path=tmp + "/fake programs/babbling"),
         "hung": dict(local, quillon_path=tmp + "/fake programs/hung", quillon_timeout=3),
+        "silent": dict(local, quillon_path=tmp + "/fake programs/silent"),
+        "early": dict(local, quillon_path=tmp + "/fake programs/early"),
         "ns-a": dict(ssh, ansible_host="198.18.%s.2" % block),
         "ns-b": dict(ssh, ansible_host="198.18.%s.6" % block, quillon_path=exe),
     }},
@@ -193,11 +209,11 @@ python3 - "$table" "$tmp/here.json" "${moments[1]}" "${moments[2]}" <<'PY'
 import csv, datetime, json, sys
 table, here_json, moment_a, moment_b = sys.argv[1:]
 raw = open(table, "rb").read()
-assert raw.endswith(b"\r\n") and raw.count(b"\n") == raw.count(b"\r\n") == 11, raw
+assert raw.endswith(b"\r\n") and raw.count(b"\n") == raw.count(b"\r\n") == 13, raw
 rows = list(csv.reader(open(table, newline="", encoding="utf-8")))
 assert rows[0] == ["host", "install", "first_install", "elapsed", "source", "error"], rows[0]
 by_host = {row[0]: row for row in rows[1:]}
-assert len(by_host) == len(rows) - 1 == 10, rows
+assert len(by_host) == len(rows) - 1 == 12, rows
 assert all(len(row) == 6 for row in rows), rows
 
 def seconds(iso):
@@ -224,6 +240,9 @@ assert error_of("failing") == ("'=1+2, \"entre comillas\", "
                                "{{ lookup(\"ansible.builtin.pipe\", \"touch %s/pwned\") }}"
                                % table.rsplit("/run/", 1)[0]), by_host["failing"]
 assert error_of("babbling").startswith("unexpected answer: {"), by_host["babbling"]
+assert error_of("silent") == "exit status 4", by_host["silent"]
+assert by_host["early"] == ["early", "2026-03-01T10:00:00+01:00", "2026-03-01T10:00:00+01:00",
+                            "'-P3Y5M21D", "machine_id", ""], by_host["early"]
 assert "neither" in error_of("stray"), by_host["stray"]
 assert error_of("hung").endswith("in the expected time frame (3) and was terminated"), \
     by_host["hung"]

@@ -7,7 +7,9 @@
 # Windows 10, run silently, puts the program and those two texts in the user's own
 # programs folder with a Start-menu entry and an entry in Programs and Features; the
 # installed program starts and fills its result box; the uninstaller, run silently,
-# removes what was installed, and the folder with it unless a report was saved there.
+# removes what was installed, and the folder with it unless a report was saved there. A
+# folder given with /D= that cannot be used is refused, and so is the 64-bit installer on
+# 32-bit Windows; installed again into another folder, the earlier installation goes first.
 # Screenshots of the refusal and of the installer's welcome, licence and folder pages go to
 # SHOTS.
 #   packages_test.sh INSTALLER ZIP QT_PREFIX SHOTS
@@ -26,6 +28,7 @@ cleanup() {
 }
 trap cleanup EXIT
 . "$(dirname "$0")/../support/x11.sh"
+. "$(dirname "$0")/installed_program.sh"
 tmp=$E2E_TMP
 
 need_tools wine wineserver Xvfb xdotool xclip python3 import
@@ -103,9 +106,10 @@ nothing_installed() {
     [ ! -e "$installed" ] && [ ! -e "$shortcut" ] && ! wine reg query "$key" >/dev/null 2>&1
 }
 uninstall() {
-    wine "$installed/uninstall.exe" /S || fail "the uninstaller failed"
+    local folder=${1:-$installed}
+    wine "$folder/uninstall.exe" /S || fail "the uninstaller failed"
     # The uninstaller copies itself away and returns at once; its copy does the work.
-    wait_for 300 bash -c "[ ! -e '$installed/quillon.exe' ] && [ ! -e '$shortcut' ] && ! wine reg query '$key' >/dev/null 2>&1" ||
+    wait_for 300 bash -c "[ ! -e '$folder/quillon.exe' ] && [ ! -e '$shortcut' ] && ! wine reg query '$key' >/dev/null 2>&1" ||
         fail "the uninstaller left files, the shortcut or the entry behind"
     wineserver -w
 }
@@ -159,30 +163,8 @@ size=$(sed -n 's/^ *EstimatedSize *REG_DWORD *//p' <<<"$entry")
 echo "win10: installed in $installed (notices, licence), Start-menu entry, Programs and Features: Quillon 1.0, Brastel, $((size)) KiB"
 
 # The installed program starts and fills its box.
-wine reg add 'HKLM\SOFTWARE\Microsoft\Windows NT\CurrentVersion' /v InstallDate /t REG_DWORD \
-    /d 1567697141 /f /reg:64 >/dev/null
-wine "$installed/quillon.exe" >"$tmp/app.log" 2>&1 &
-E2E_PIDS+=($!)
-wid=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quillon 1\.0$' | head -n1) ||
-    fail "the installed program showed no window: $(cat "$tmp/app.log")"
-at() {
-    local x y
-    eval "$(xdotool getwindowgeometry --shell "$wid")"
-    xdotool mousemove $((X + $1)) $((Y + $2)) click 1
-    sleep 0.5
-}
-# A loaded machine may deliver the first clicks before the window takes them: tried again.
-memo=
-for _ in $(seq 20); do
-    at 197 33
-    at 197 150
-    xdotool key ctrl+a ctrl+c
-    sleep 0.5
-    memo=$(xclip -o -selection clipboard 2>/dev/null || true)
-    ! grep -q '^05 September 2019  ' <<<"$memo" || break
-done
-grep -q '^05 September 2019  ' <<<"$memo" || fail "the installed program did not fill its box: $memo"
-echo "the installed program fills its box: $(sed -n 3p <<<"$memo")"
+line=$(fills_its_box "$installed/quillon.exe" "$tmp/app.log")
+echo "the installed program fills its box: $line"
 # And the console companion beside it answers a prompt.
 version=$(wine "$installed/quillon.com" --version 2>/dev/null | tr -d '\r') ||
     fail "the installed quillon.com --version failed"
@@ -205,6 +187,83 @@ left=$(ls -A "$installed")
 [ "$left" = "$(basename "$report")" ] || fail "the uninstaller left more than the report: $left"
 rm -rf "$installed"
 echo "uninstalled again: the report saved beside the program kept"
+
+# A folder given with /D= that cannot be used (a missing drive, a file in its way) is
+# refused with a failure exit, and nothing is written, neither there nor in the default
+# folder; shown to a person, the refusal names the folder.
+printf 'x' >"$WINEPREFIX/drive_c/archivo.txt"
+for target in 'Q:\Quillon' 'Q:\Quillon\' 'C:\archivo.txt\Quillon'; do
+    status=0
+    wine "$installer" /S "/D=$target" || status=$?
+    wineserver -w
+    [ "$status" -ne 0 ] || fail "/D=$target: the silent installer exited 0"
+    nothing_installed || fail "/D=$target: the installer installed into the default folder"
+    [ "$(cat "$WINEPREFIX/drive_c/archivo.txt")" = x ] || fail "/D=$target: the installer wrote there"
+    echo "/D=$target: refused, exit status $status, nothing installed"
+done
+wine "$installer" '/D=Q:\Quillon' >"$tmp/folder-refusal.log" 2>&1 &
+E2E_PIDS+=($!)
+refusal=$!
+box=$(timeout 60 xdotool search --sync --onlyvisible --name 'Quillon' | head -n1) ||
+    fail "no refusal message for a missing drive"
+shot installer-refused-missing-drive.png
+xdotool windowfocus "$box" 2>/dev/null || true
+xdotool key Return
+wait "$refusal" && fail "the installer refused the folder and exited 0" || true
+nothing_installed || fail "the refused installer left something installed"
+
+# Installed again into another folder: the earlier installation is removed first, all but a
+# report saved there, so that one installation is left, with the entry and the shortcut.
+wine "$installer" /S || fail "the installer failed the third time"
+wineserver -w
+printf 'informe\r\n' >"$report"
+other="$WINEPREFIX/drive_c/Otra carpeta"
+wine "$installer" /S '/D=C:\Otra carpeta' || fail "the installer failed into another folder"
+wineserver -w
+left=$(ls -A "$installed")
+[ "$left" = "$(basename "$report")" ] || fail "the earlier folder still holds: $left"
+for file in quillon.exe quillon.com uninstall.exe LICENSE.txt THIRD-PARTY-NOTICES.txt; do
+    [ -f "$other/$file" ] || fail "no $file in $other"
+done
+location=$(wine reg query "$key" /v InstallLocation 2>/dev/null | tr -d '\r' |
+    sed -n 's/^ *InstallLocation *REG_SZ *//p')
+[ "$location" = 'C:\Otra carpeta' ] || fail "the entry records '$location'"
+[ -f "$shortcut" ] || fail "no Start-menu entry after the second installation"
+uninstall "$other"
+[ ! -e "$other" ] && [ -f "$report" ] || fail "the second installation's uninstaller left $other"
+rm -rf "$installed"
+echo "installed again into C:\\Otra carpeta: the earlier one removed but its report, one entry"
+
+# The 64-bit installer on 32-bit Windows: refused, naming the 32-bit download, before it
+# writes anything.
+case $installer in
+*-win64-setup.exe)
+    (
+        export WINEPREFIX=$tmp/wine32 WINEARCH=win32
+        wine wineboot --init >"$tmp/wineboot32.log" 2>&1 || fail "wineboot (32-bit) failed"
+        windows_version win10
+        status=0
+        wine "$installer" /S || status=$?
+        wineserver -w
+        [ "$status" -ne 0 ] || fail "on 32-bit Windows the 64-bit silent installer exited 0"
+        ! find "$WINEPREFIX/drive_c" -iname 'quillon*' | grep . &&
+            ! wine reg query "$key" >/dev/null 2>&1 ||
+            fail "on 32-bit Windows the 64-bit installer left something installed"
+        echo "32-bit Windows: the 64-bit installer refused, exit status $status, nothing installed"
+        wine "$installer" >"$tmp/arch-refusal.log" 2>&1 &
+        E2E_PIDS+=($!)
+        refusal=$!
+        box=$(timeout 60 xdotool search --sync --onlyvisible --name 'Quillon' | head -n1) ||
+            fail "no refusal message on 32-bit Windows"
+        shot installer-refused-32-bit-windows.png
+        xdotool windowfocus "$box" 2>/dev/null || true
+        xdotool key Return
+        wait "$refusal" && fail "the refused installer exited 0" || true
+        wineserver -k 2>/dev/null || true
+        wineserver -w
+    )
+    ;;
+esac
 
 # What a person sees: the welcome page and the licence page, in Spanish.
 wine "$installer" >"$tmp/interactive.log" 2>&1 &

@@ -1,0 +1,210 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The per-machine Windows Installer package, as an administrator and a fleet tool use it,
+# under Wine with msiexec: its summary and Property table as msiinfo reads them; refused on
+# Windows 7 and 8.1 with nothing installed; on Windows 10, `msiexec /i ... /qn` puts the four
+# files in Program Files\Quillon (Program Files (x86) for the 32-bit package), the folder on
+# the system PATH (a new cmd runs `quillon --version` from another folder), a Start-menu
+# entry and the Programs and Features entry, and the installed program fills its box;
+# `msiexec /f` repairs a deleted file; a package of a higher version upgrades in place (one
+# entry, its files); `msiexec /x` removes everything but a report saved in the folder, and
+# takes the folder off PATH. Each msiexec run writes a verbose log. A screenshot of the
+# refusal goes to SHOTS.
+#   msi_test.sh MSI SOURCE_DIR SHOTS
+set -euo pipefail
+
+msi=$(readlink -f "$1")
+source_dir=$(readlink -f "$2")
+shots=$3
+E2E_TMP=$(mktemp -d)
+E2E_PIDS=()
+cleanup() {
+    wineserver -k 2>/dev/null || true
+    stop_started
+    rm -rf "$E2E_TMP"
+}
+trap cleanup EXIT
+. "$(dirname "$0")/../support/x11.sh"
+. "$(dirname "$0")/installed_program.sh"
+tmp=$E2E_TMP
+
+need_tools wine wineserver msiinfo wixl msibuild faketime python3 Xvfb xdotool xclip import
+
+case $msi in
+*-win64.msi) arch=win64 folder='C:\Program Files\Quillon' unix_folder='Program Files/Quillon' ;;
+*-win32.msi) arch=win32 folder='C:\Program Files (x86)\Quillon' unix_folder='Program Files (x86)/Quillon' ;;
+*) fail "$msi is neither the win32 nor the win64 package" ;;
+esac
+stage=$(dirname "$msi")/stage
+msi_py=$source_dir/packaging/windows/msi.py
+product_code() { python3 "$msi_py" --print-product-code --arch "$arch" --version "$1"; }
+code10=$(product_code 1.0)
+code11=$(product_code 1.1)
+
+# What msiinfo reads: the summary, and the Property table with the maker, the version, the
+# upgrade code that every version shares and the whole-machine installation.
+msiinfo suminfo "$msi" | tee "$tmp/suminfo"
+grep -qx 'Author: Brastel' "$tmp/suminfo" || fail "the summary names no maker"
+grep -qx "Template: $([ $arch = win64 ] && echo x64 || echo Intel);1034" "$tmp/suminfo" ||
+    fail "the summary's platform and language are not $arch and Spanish"
+msiinfo export "$msi" Property | tr -d '\r' | tee "$tmp/properties"
+for row in 'Manufacturer	Brastel' 'ProductVersion	1.0' 'ProductName	Quillon' 'ALLUSERS	1' \
+    'UpgradeCode	{5C2F8A61-3E0B-4D5A-9B7E-2A6D1C4F8E03}' "ProductCode	$code10"; do
+    grep -qxF "$row" "$tmp/properties" || fail "the Property table lacks '$row'"
+done
+# The refusal says what the per-user installer says.
+nsis=$(sed -n 's/^ *MessageBox MB_OK|MB_ICONSTOP "\(${APP} necesita[^"]*\)".*/\1/p' \
+    "$source_dir/packaging/windows/quillon.nsi" | sed 's/\${APP}/Quillon/g')
+[ -n "$nsis" ] || fail "no Windows-version refusal found in quillon.nsi"
+condition=$(msiinfo export "$msi" LaunchCondition | tr -d '\r' | grep -F 'WINDOWSBUILD') ||
+    fail "the package has no Windows-version condition"
+[ "${condition#*	}" = "$nsis" ] || fail "the package's refusal '${condition#*	}' is not the installer's '$nsis'"
+
+# A package of a higher version from the same files, its notices marked to tell them apart.
+mkdir "$tmp/stage11"
+cp "$stage"/quillon.exe "$stage"/quillon.com "$stage"/LICENSE.txt "$stage"/THIRD-PARTY-NOTICES.txt "$tmp/stage11/"
+printf 'Quillon 1.1\r\n' >>"$tmp/stage11/THIRD-PARTY-NOTICES.txt"
+python3 "$msi_py" --wxs "$source_dir/packaging/windows/quillon.wxs" --stage "$tmp/stage11" \
+    --arch "$arch" --version 1.1 --icon "$source_dir/resources/windows/quillon.ico" \
+    --out "$tmp/quillon-1.1-$arch.msi"
+
+start_xvfb
+export HOME=$tmp/home WINEPREFIX=$tmp/home/.wine WINEARCH=win64 WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEQT_QPA_PLATFORM=windows:fontengine=freetype
+mkdir -p "$HOME" "$shots"
+wine wineboot --init >"$tmp/wineboot.log" 2>&1 || fail "wineboot failed: $(cat "$tmp/wineboot.log")"
+wineserver -w
+installed=$WINEPREFIX/drive_c/$unix_folder
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+environment='HKLM\System\CurrentControlSet\Control\Session Manager\Environment'
+cp "$msi" "$WINEPREFIX/drive_c/quillon-1.0.msi"
+cp "$tmp/quillon-1.1-$arch.msi" "$WINEPREFIX/drive_c/quillon-1.1.msi"
+
+windows_version() {
+    wine winecfg -v "$1"
+    wineserver -w
+}
+# msiexec with a verbose log; its exit status (0 done, 1603 failed, 3010 restart) is kept.
+msiexec() {
+    local log=$1
+    shift
+    status=0
+    wine msiexec "$@" /qn /l*v "C:\\$log" || status=$?
+    wineserver -w
+    echo "msiexec $* /qn /l*v C:\\$log: exit status $status"
+}
+system_path() {
+    wine reg query "$environment" /v PATH 2>/dev/null | tr -d '\r' | sed -n 's/^ *PATH *REG_[A-Z_]* *//p'
+}
+entries() {
+    wine reg query "$uninstall_key" /reg:64 2>/dev/null | tr -d '\r' | grep -F -e "$code10" -e "$code11" || true
+}
+# What is where after each run, as the note shows it.
+state() {
+    echo "  $folder: $(ls -A "$installed" 2>/dev/null | tr '\n' ' ' || true)"
+    echo "  PATH: $(system_path)"
+    echo "  Uninstall: $(entries | sed 's/.*\\//' | tr '\n' ' ')"
+}
+log_property() {
+    tr -d "\r" <"$WINEPREFIX/drive_c/$1" |
+        sed -n "s/^Property(S): $2 = //p" | tail -n1 || true
+}
+nothing_installed() {
+    [ ! -e "$installed" ] && [ -z "$(entries)" ] && ! grep -qF "$folder" <<<"$(system_path)"
+}
+
+# Windows before 10: refused, nothing installed. Windows Installer's VersionNT is 603 on 8.1
+# and 10 alike, so the package reads the build number.
+for version in win7 win81; do
+    windows_version "$version"
+    msiexec "refused-$version.log" /i 'C:\quillon-1.0.msi'
+    [ "$status" -ne 0 ] || fail "on $version msiexec /i exited 0"
+    nothing_installed || fail "on $version the package installed something"
+    echo "$version: VersionNT $(log_property "refused-$version.log" VersionNT), build" \
+        "$(log_property "refused-$version.log" WINDOWSBUILD): refused"
+    state
+done
+# Shown to a person (msiexec's own window), the refusal is the installer's sentence.
+wine msiexec /i 'C:\quillon-1.0.msi' >"$tmp/refusal.log" 2>&1 &
+E2E_PIDS+=($!)
+refusal=$!
+box=$(timeout 60 xdotool search --sync --onlyvisible --name 'Quillon' | head -n1) ||
+    fail "no refusal message on Windows 8.1"
+sleep 1
+import -window root "$shots/msi-refused-win81.png"
+echo "screenshot $shots/msi-refused-win81.png"
+xdotool windowfocus "$box" 2>/dev/null || true
+xdotool key Return
+wait "$refusal" || true
+wineserver -k 2>/dev/null || true
+wineserver -w
+nothing_installed || fail "the refused package installed something"
+
+# Windows 10: installed for the whole machine.
+windows_version win10
+msiexec install.log /i 'C:\quillon-1.0.msi'
+[ "$status" = 0 ] || fail "msiexec /i failed"
+state
+echo "  VersionNT $(log_property install.log VersionNT), build $(log_property install.log WINDOWSBUILD)"
+for file in quillon.exe quillon.com LICENSE.txt THIRD-PARTY-NOTICES.txt; do
+    cmp -s "$installed/$file" "$stage/$file" || fail "$folder\\$file is not the staged one"
+done
+grep -qF ";$folder" <<<"$(system_path)" || fail "$folder is not on the system PATH: $(system_path)"
+# A new cmd, in another folder, finds quillon on PATH (quillon.com first, by PATHEXT).
+version=$(wine cmd /c 'cd /d C:\users && quillon --version' 2>/dev/null | tr -d '\r')
+[ "$version" = "quillon 1.0" ] || fail "quillon --version from C:\\users printed '$version'"
+echo "  cmd /c quillon --version in C:\\users: $version"
+entry=$(wine reg query "$uninstall_key\\$code10" /reg:64 2>/dev/null | tr -d '\r') ||
+    fail "no Programs and Features entry $code10"
+for field in "DisplayName    REG_SZ    Quillon" "DisplayVersion    REG_SZ    1.0" \
+    "Publisher    REG_SZ    Brastel" "InstallLocation    REG_SZ    $folder\\" \
+    "URLInfoAbout    REG_SZ    https://www.brastel.example/" "UninstallString    REG_EXPAND_SZ    MsiExec.exe /X$code10"; do
+    grep -qF "$field" <<<"$entry" || fail "the entry lacks '$field': $entry"
+done
+# Windows computes EstimatedSize from the package's costs; Wine 8 writes the value as 0.
+grep -q 'EstimatedSize *REG_DWORD' <<<"$entry" || fail "the entry has no EstimatedSize: $entry"
+echo "  the entry: $(grep -E 'DisplayName|DisplayVersion|Publisher|EstimatedSize|InstallLocation' <<<"$entry" | tr -s ' ' | tr '\n' ';')"
+# The Start-menu entry, where Windows Installer's ProgramMenuFolder is (for every user on
+# Windows when ALLUSERS is 1; Wine 8 gives the user's own).
+menu=$(log_property install.log ProgramMenuFolder)
+[ -n "$menu" ] || fail "the log names no ProgramMenuFolder"
+shortcut=$WINEPREFIX/drive_c/$(sed 's/^C:\\//; s/\\/\//g' <<<"$menu")Quillon.lnk
+[ -f "$shortcut" ] || fail "no Start-menu entry in $menu"
+echo "  Start-menu entry: ${menu}Quillon.lnk"
+line=$(fills_its_box "$installed/quillon.exe" "$tmp/app.log")
+echo "  the installed program fills its box: $line"
+wineserver -k 2>/dev/null || true
+wineserver -w
+
+# Installed again, the same version changes nothing; a missing file is repaired.
+msiexec again.log /i 'C:\quillon-1.0.msi'
+[ "$status" = 0 ] && [ "$(entries | wc -l)" = 1 ] || fail "a second msiexec /i: status $status, $(entries)"
+rm "$installed/quillon.com"
+msiexec repair.log /fa 'C:\quillon-1.0.msi'
+[ "$status" = 0 ] && cmp -s "$installed/quillon.com" "$stage/quillon.com" ||
+    fail "msiexec /fa did not restore quillon.com (status $status)"
+echo "repaired: quillon.com restored"
+
+# A higher version upgrades in place: one entry, its files, the folder once on PATH.
+msiexec upgrade.log /i 'C:\quillon-1.1.msi'
+[ "$status" = 0 ] || fail "the upgrade failed"
+state
+[ "$(entries | wc -l)" = 1 ] && entries | grep -qF "$code11" || fail "after the upgrade: $(entries)"
+grep -q 'Quillon 1.1' "$installed/THIRD-PARTY-NOTICES.txt" || fail "the upgrade left the old files"
+[ "$(grep -o -F "$folder" <<<"$(system_path)" | wc -l)" = 1 ] || fail "PATH after the upgrade: $(system_path)"
+[ -f "$shortcut" ] || fail "the upgrade lost the Start-menu entry"
+echo "upgraded to 1.1 in place"
+
+# Removed by its product code, as a fleet tool does: a report saved there stays.
+printf 'informe\r\n' >"$installed/root_REPORTE FECHA WINDOWS.txt"
+msiexec remove.log /x "$code11"
+[ "$status" = 0 ] || fail "msiexec /x failed"
+state
+[ "$(ls -A "$installed")" = "root_REPORTE FECHA WINDOWS.txt" ] || fail "msiexec /x left: $(ls -A "$installed")"
+[ -z "$(entries)" ] || fail "msiexec /x left the entry: $(entries)"
+! grep -qF "$folder" <<<"$(system_path)" || fail "msiexec /x left $folder on PATH: $(system_path)"
+[ ! -e "$shortcut" ] || fail "msiexec /x left the Start-menu entry"
+echo "removed: all but the saved report"
+echo "msi: ok"
