@@ -18,7 +18,7 @@ build: setup-run
 	cmake --build --preset default
 
 run: build
-	./build/default/src/ui/quillon
+	./build/default/src/app/quillon
 
 test: setup-test
 	cmake --preset asan

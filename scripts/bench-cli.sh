@@ -18,7 +18,7 @@ if [ ! -f "$build/CMakeCache.txt" ] || ! grep -q '^QUILLON_BENCH:BOOL=ON' "$buil
     exit 2
 fi
 cmake --build "$build" --target quillon core_yardstick command_bench >/dev/null
-quillon=$build/src/ui/quillon
+quillon=$build/src/app/quillon
 yardstick=$build/bench/cli/core_yardstick
 timer=$build/bench/cli/command_bench
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/system.h"
 #include "ui/error_box.h"
 #include "ui/main_window.h"
 
@@ -41,7 +42,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const int clicks = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2000;
 
-    auto services = quillon::MainWindowServices::System();
+    auto services = quillon::SystemWindowServices();
     auto errors = std::make_shared<CountingErrorBox>();
     services.errorBox = errors;
     quillon::MainWindow form(services);

@@ -21,6 +21,7 @@
 #include <memory>
 #include <set>
 
+#include "app/system.h"
 #include "core/install_date.h"
 #include "core/result_lines.h"
 #include "ui/main_window.h"
@@ -40,7 +41,7 @@ public:
 
 class FixedOffset : public UtcOffsetSource {
 public:
-    std::int32_t OffsetMinutesAt(SerialDateTime) const override { return -60; }
+    std::int32_t MinutesEastAt(SerialDateTime) const override { return 60; }
 };
 
 class FixedClock : public LocalClock {
@@ -56,7 +57,7 @@ TextLines FixedResult() {
                                "septiembre", "octubre", "noviembre", "diciembre"};
     regional.timeSeparator = ':';
     TextLines lines;
-    FillResultText(lines, InstallCountToDateTime(1687000000u), FixedOffset(), FixedClock(),
+    FillResultText(lines, InstallCountToDateTime(1687000000u), FixedOffset(), FixedClock().Now(),
                    regional);
     return lines;
 }
@@ -99,7 +100,7 @@ int main(int argc, char* argv[]) {
     QApplication::setCursorFlashTime(0);
     const QString saveDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
 
-    MainWindowServices services = MainWindowServices::System();
+    MainWindowServices services = SystemWindowServices();
     services.errorBox = std::make_shared<PrintingErrorBox>();
     MainWindow form(services);
     auto* memo = form.findChild<ResultMemo*>(QStringLiteral("Memo1"));

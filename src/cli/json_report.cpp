@@ -18,10 +18,6 @@ constexpr std::int64_t kSecondsPerDay = 86'400;
 // Days since 1970 of the epoch's serial day count.
 constexpr std::int64_t kEpochDayCount = static_cast<std::int64_t>(kUnixEpochDateTime);
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
-    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
-}
-
 std::string DateAndTime(std::int64_t seconds) {
     const std::int64_t days = FloorDiv(seconds, kSecondsPerDay);
     const std::int64_t ofDay = seconds - days * kSecondsPerDay;
@@ -70,10 +66,8 @@ void OptionalText(ObjectWriter& object, const char* name, const std::optional<st
 }  // namespace
 
 std::string IsoLocalTime(std::uint32_t seconds, const UtcOffsetSource& offsets) {
-    // The program counts minutes west of Greenwich: UTC = local time + offset.
-    const std::int32_t west = offsets.OffsetMinutesAt(InstallCountToDateTime(seconds));
-    const std::int64_t local = static_cast<std::int64_t>(seconds) - std::int64_t{west} * 60;
-    const std::int32_t east = -west;
+    const std::int32_t east = offsets.MinutesEastAt(InstallCountToDateTime(seconds));
+    const std::int64_t local = static_cast<std::int64_t>(seconds) + std::int64_t{east} * 60;
     char zone[16];
     std::snprintf(zone, sizeof zone, "%c%02d:%02d", east < 0 ? '-' : '+', std::abs(east) / 60,
                   std::abs(east) % 60);

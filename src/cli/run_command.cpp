@@ -4,14 +4,12 @@
 #include "cli/run_command.h"
 
 #include <exception>
+#include <optional>
+#include <utility>
 
 #include "cli/command_line.h"
 #include "cli/json_report.h"
-#include "core/elapsed.h"
 #include "core/error.h"
-#include "core/install_date.h"
-#include "core/result_lines.h"
-#include "core/text_lines.h"
 
 namespace quillon {
 
@@ -20,50 +18,21 @@ namespace {
 inline constexpr const char* kNoInstallDateMessage =
     "Este sistema no guarda la fecha de su instalación.";
 
-// One reading of the clock for both the six lines and the elapsed numbers, so they agree.
-class ClockReading : public LocalClock {
-public:
-    explicit ClockReading(SerialDateTime now) : now_(now) {}
-    SerialDateTime Now() const override { return now_; }
-
-private:
-    SerialDateTime now_;
-};
-
-class AnswerOf : public InstallDateSource {
-public:
-    explicit AnswerOf(InstallDateAnswer answer) : answer_(answer) {}
-    InstallDateAnswer Query() const override { return answer_; }
-
-private:
-    InstallDateAnswer answer_;
-};
-
 // The text the command writes; raises quillon::Error as the window's click would.
-std::string Answer(const Command& command, const CommandServices& services) {
-    const InstallHistory history = services.readInstall();
-    // The same reading, and the same errors, as "Obtener Fechas".
-    const std::optional<SerialDateTime> installed = ReadInstallDate(AnswerOf(history.current));
-    if (!installed) throw Error(kNoInstallDateMessage);
-
-    const ClockReading now(services.clock->Now());
-    TextLines lines;
-    FillResultText(lines, *installed, *services.offsets, now, services.loadRegional());
-    if (command.action == Command::Action::Report) return lines.Text();
+std::string AnswerText(const Command& command, const CommandServices& services) {
+    // The same answer, and the same errors, as "Obtener Fechas".
+    std::optional<Answer> answer = TakeAnswer(services.answer, services.loadRegional());
+    if (!answer) throw Error(kNoInstallDateMessage);
+    if (command.action == Command::Action::Report) return answer->lines.Text();
 
     JsonReportInput input;
     input.programVersion = ProgramVersion();
     input.hostName = services.hostName();
     input.login = services.userName();
-    input.history = history;
-    input.elapsed = ElapsedBetween(ToLocalTime(*installed, *services.offsets), now.Now());
-    input.reportText = lines.Text();
-    return JsonReport(input, *services.offsets);
-}
-
-std::string Sentence(const std::string& message) {
-    if (message.empty() || message.back() != '.') return message + ".";
-    return message;
+    input.history = std::move(answer->history);
+    input.elapsed = answer->elapsed;
+    input.reportText = answer->lines.Text();
+    return JsonReport(input, *services.answer.offsets);
 }
 
 }  // namespace
@@ -90,7 +59,7 @@ int RunCommand(const std::vector<std::string>& arguments, const CommandServices&
             break;
     }
     try {
-        const std::string text = Answer(command, services);
+        const std::string text = AnswerText(command, services);
         if (!command.file) return output(text);
         services.writeFile(*command.file, text);
         return kExitOk;

@@ -3,24 +3,20 @@
 // The command line's answer without a window: the arguments go in, the help, the six lines
 // or the JSON object come out on standard output or in a file, and an exit status says how
 // it went. What it reads of the system comes in through CommandServices, so tests can hand
-// it fakes; RunCommandLine gives it the running system's.
+// it fakes; the programs hand it the running system's (app/system.h).
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "core/install_history.h"
-#include "core/local_time.h"
+#include "core/answer.h"
 #include "core/regional_settings.h"
 
 namespace quillon {
 
 struct CommandServices {
-    std::function<InstallHistory()> readInstall;
-    std::shared_ptr<const UtcOffsetSource> offsets;
-    std::shared_ptr<const LocalClock> clock;
+    AnswerSources answer;
     std::function<RegionalSettings()> loadRegional;
     std::function<std::string()> userName;
     std::function<std::string()> hostName;
@@ -29,18 +25,11 @@ struct CommandServices {
     // Each false when not every byte could be written.
     std::function<bool(const std::string&)> writeOutput;
     std::function<bool(const std::string&)> writeError;
-
-    // The running system's; needs the application object of RunCommandLine.
-    static CommandServices System();
 };
 
 // Runs the command that the arguments (those after the program's name) make, and gives its
 // exit status: kExitOk, kExitFailure with the error's message on standard error (a file
 // then keeps what it held), or kExitUsage with one line naming the fault and the usage.
 int RunCommand(const std::vector<std::string>& arguments, const CommandServices& services);
-
-// main()'s way in: a QCoreApplication (no display, no window), the system's services, the
-// command.
-int RunCommandLine(int argc, char** argv);
 
 }  // namespace quillon

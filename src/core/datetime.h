@@ -24,6 +24,12 @@ struct CalendarDate {
 bool operator==(const CalendarDate& a, const CalendarDate& b);
 bool operator<(const CalendarDate& a, const CalendarDate& b);
 
+// The quotient rounded towards minus infinity, so that a moment before 1970 falls on the day
+// before, not on the day after. b must be positive.
+constexpr std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+    return a / b - (a % b < 0 ? 1 : 0);
+}
+
 bool IsLeapYear(int year);
 int DaysInMonth(int year, int month);
 

@@ -5,9 +5,13 @@
 
 namespace quillon {
 
+std::string Sentence(const std::string& message) {
+    if (message.empty() || message.back() != '.') return message + ".";
+    return message;
+}
+
 std::string ErrorBoxText(const std::string& message) {
-    std::string text = message;
-    if (text.empty() || text.back() != '.') text += '.';
+    std::string text = Sentence(message);
     text += "\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.";
     return text;
 }

@@ -20,6 +20,9 @@ public:
     using Error::Error;
 };
 
+// The message as a sentence: with a full stop unless it already ends in one.
+std::string Sentence(const std::string& message);
+
 // The standard error box's text: the message with a full stop unless it ends in one, a blank
 // line, then what OK and Cancel do.
 std::string ErrorBoxText(const std::string& message);

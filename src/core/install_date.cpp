@@ -14,7 +14,10 @@ SerialDateTime InstallCountToDateTime(std::uint32_t count) {
 }
 
 std::optional<SerialDateTime> ReadInstallDate(const InstallDateSource& source) {
-    const InstallDateAnswer answer = source.Query();
+    return ReadInstallDate(source.Query());
+}
+
+std::optional<SerialDateTime> ReadInstallDate(const InstallDateAnswer& answer) {
     const std::string name = kInstallDateValueName;
     switch (answer.kind) {
         case InstallDateAnswer::Kind::KeyCannotBeOpened:

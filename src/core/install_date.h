@@ -40,6 +40,7 @@ SerialDateTime InstallCountToDateTime(std::uint32_t count);
 
 // No date when the key or the value is missing; throws RegistryError when the value
 // exists but cannot be read as a double word.
+std::optional<SerialDateTime> ReadInstallDate(const InstallDateAnswer& answer);
 std::optional<SerialDateTime> ReadInstallDate(const InstallDateSource& source);
 
 }  // namespace quillon

@@ -8,12 +8,12 @@
 namespace quillon {
 
 SerialDateTime ToLocalTime(SerialDateTime utc, const UtcOffsetSource& offsets) {
-    const std::int64_t offset = offsets.OffsetMinutesAt(utc);
+    const std::int64_t offset = offsets.MinutesEastAt(utc);
     if (offset == 0) return utc;
     const std::int64_t magnitude = std::llabs(offset);
     const SerialDateTime shift =
         EncodeTime(static_cast<int>(magnitude / 60), static_cast<int>(magnitude % 60), 0, 0);
-    return offset > 0 ? utc - shift : utc + shift;
+    return offset > 0 ? utc + shift : utc - shift;
 }
 
 }  // namespace quillon

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Local time. Offsets are in minutes in the Windows convention, UTC = local time + offset
-// (UTC-05:00 is +300, UTC+05:30 is -330).
+// Local time. An offset is minutes east of UTC, as ISO 8601 writes it: local time = UTC +
+// offset (UTC-05:00 is -300, UTC+05:30 is +330). The system's zone sources give it in this
+// sense; only the Windows zone, whose bias counts the other way, turns it round, once.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +15,7 @@ class UtcOffsetSource {
 public:
     virtual ~UtcOffsetSource() = default;
     // The offset that was (or will be) in force at the given UTC moment.
-    virtual std::int32_t OffsetMinutesAt(SerialDateTime utc) const = 0;
+    virtual std::int32_t MinutesEastAt(SerialDateTime utc) const = 0;
 };
 
 class LocalClock {

@@ -11,10 +11,9 @@
 namespace quillon {
 
 void FillResultText(TextLines& lines, SerialDateTime installUtc, const UtcOffsetSource& offsets,
-                    const LocalClock& clock, const RegionalSettings& regional) {
+                    SerialDateTime now, const RegionalSettings& regional) {
     const SerialDateTime localInstall = ToLocalTime(installUtc, offsets);
     const std::string dateLine = InstallDateText(localInstall, regional);
-    const SerialDateTime now = clock.Now();
     const std::string elapsedLine = ElapsedText(localInstall, now);
 
     lines.Clear();

@@ -14,9 +14,10 @@ namespace quillon {
 inline constexpr const char* kInstallLabel = "Instalaci\xC3\xB3n de Windows : ";
 inline constexpr const char* kElapsedLabel = "Tiempo transcurrido    : ";
 
-// Replaces the lines with the six result lines for an install moment in UTC. Everything is
-// worked out before the lines are touched, so an error leaves them as they were.
+// Replaces the lines with the six result lines for an install moment in UTC, seen at the local
+// moment now. Everything is worked out before the lines are touched, so an error leaves them as
+// they were.
 void FillResultText(TextLines& lines, SerialDateTime installUtc, const UtcOffsetSource& offsets,
-                    const LocalClock& clock, const RegionalSettings& regional);
+                    SerialDateTime now, const RegionalSettings& regional);
 
 }  // namespace quillon

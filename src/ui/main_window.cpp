@@ -13,30 +13,13 @@
 #include <QShortcut>
 #include <QTimer>
 
-#include "core/result_lines.h"
 #include "feedback/feedback.h"
-#include "platform/install_date_source.h"
-#include "platform/open_default.h"
-#include "platform/qt/system_time.h"
 #include "platform/regional_change_filter.h"
-#include "platform/system_regional_settings.h"
 #include "ui/about_dialog.h"
 #include "ui/main_form.h"
 #include "ui_main_window.h"
 
 namespace quillon {
-
-MainWindowServices MainWindowServices::System() {
-    MainWindowServices s;
-    s.installDate = MakeSystemInstallDateSource();
-    s.offsets = std::make_shared<SystemUtcOffset>();
-    s.clock = std::make_shared<SystemClock>();
-    s.loadRegional = &LoadRegionalSettings;
-    s.errorBox = std::make_shared<MessageErrorBox>();
-    s.open = [](const std::string& text) { return OpenInDefaultApp(text); };
-    s.report = SystemReportSources();
-    return s;
-}
 
 MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::MainWindow>()), services_(std::move(services)) {
@@ -127,11 +110,8 @@ void MainWindow::closeOnRequest() {
 }
 
 void MainWindow::fillResult() {
-    const std::optional<SerialDateTime> installed = ReadInstallDate(*services_.installDate);
-    if (!installed) return;
-    TextLines lines;
-    FillResultText(lines, *installed, *services_.offsets, *services_.clock, regional_);
-    ui_->Memo1->setLines(std::move(lines));
+    std::optional<Answer> answer = TakeAnswer(services_.answer, regional_);
+    if (answer) ui_->Memo1->setLines(std::move(answer->lines));
 }
 
 void MainWindow::showExportMenu() {

@@ -5,7 +5,7 @@
 // wherever no other button holds the focus, and Alt+O presses it anywhere in the window. Its layout
 // comes from main_window.ui; every event enters its handler through the error box's guard. What the
 // handlers reach of the system comes in through MainWindowServices, so tests can hand the window
-// fakes.
+// fakes; the program hands it the running system's (app/system.h).
 #pragma once
 
 #include <QPointer>
@@ -15,8 +15,7 @@
 #include <optional>
 #include <string>
 
-#include "core/install_date.h"
-#include "core/local_time.h"
+#include "core/answer.h"
 #include "core/regional_settings.h"
 #include "core/text_lines.h"
 #include "feedback/feedback.h"
@@ -34,26 +33,20 @@ namespace quillon {
 class AboutDialog;
 
 struct MainWindowServices {
-    std::shared_ptr<const InstallDateSource> installDate;
-    std::shared_ptr<const UtcOffsetSource> offsets;
-    std::shared_ptr<const LocalClock> clock;
+    AnswerSources answer;
     std::function<RegionalSettings()> loadRegional;
     std::shared_ptr<ErrorBox> errorBox;
     // Hands a path or web address to the default application (feedback page, About links).
     std::function<bool(const std::string&)> open;
     // Who is logged in and where the report destinations are.
     ReportSources report;
-
-    // The running system's sources and the real message box.
-    static MainWindowServices System();
 };
 
 class MainWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit MainWindow(MainWindowServices services = MainWindowServices::System(),
-                        QWidget* parent = nullptr);
+    explicit MainWindow(MainWindowServices services, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The result box's lines, as an export writes them.

@@ -38,9 +38,9 @@ struct CommandRun {
 
     int operator()(std::vector<std::string> args) {
         CommandServices s;
-        s.readInstall = [this] { return history; };
-        s.offsets = std::make_shared<test::FixedOffset>(-120);  // UTC+02:00
-        s.clock = std::make_shared<test::FixedClock>(test::At(2016, 7, 11, 9, 30));
+        s.answer.readInstall = [this] { return history; };
+        s.answer.offsets = std::make_shared<test::FixedOffset>(120);  // UTC+02:00
+        s.answer.clock = std::make_shared<test::FixedClock>(test::At(2016, 7, 11, 9, 30));
         s.loadRegional = [] { return test::Spanish(); };
         s.userName = [] { return std::string("ana"); };
         s.hostName = [] { return std::string("pc-01"); };
@@ -198,20 +198,20 @@ TEST(RunCommand, AFileIsWrittenOnlyWithTheWholeAnswer) {
 TEST(JsonReport, MomentsAndStrings) {
     struct Case {
         std::uint32_t seconds;
-        std::int32_t west;  // minutes, UTC = local + offset
+        std::int32_t east;  // minutes, local = UTC + offset
         const char* local;
         const char* utc;
     };
     const Case cases[] = {
         {0, 0, "1970-01-01T00:00:00+00:00", "1970-01-01T00:00:00Z"},
-        {1273299354, -120, "2010-05-08T08:15:54+02:00", "2010-05-08T06:15:54Z"},
-        {1273299354, 300, "2010-05-08T01:15:54-05:00", "2010-05-08T06:15:54Z"},
-        {1273299354, -330, "2010-05-08T11:45:54+05:30", "2010-05-08T06:15:54Z"},
+        {1273299354, 120, "2010-05-08T08:15:54+02:00", "2010-05-08T06:15:54Z"},
+        {1273299354, -300, "2010-05-08T01:15:54-05:00", "2010-05-08T06:15:54Z"},
+        {1273299354, 330, "2010-05-08T11:45:54+05:30", "2010-05-08T06:15:54Z"},
         {4294967295u, 0, "2106-02-07T06:28:15+00:00", "2106-02-07T06:28:15Z"},
-        {1704067199, 60, "2023-12-31T22:59:59-01:00", "2023-12-31T23:59:59Z"},
+        {1704067199, -60, "2023-12-31T22:59:59-01:00", "2023-12-31T23:59:59Z"},
     };
     for (const Case& c : cases) {
-        const test::FixedOffset offset(c.west);
+        const test::FixedOffset offset(c.east);
         EXPECT_EQ(IsoLocalTime(c.seconds, offset), c.local);
         EXPECT_EQ(IsoUtcTime(c.seconds), c.utc);
     }

@@ -15,7 +15,7 @@ namespace {
 class FunctionOffset : public UtcOffsetSource {
 public:
     explicit FunctionOffset(std::function<std::int32_t(SerialDateTime)> f) : f_(std::move(f)) {}
-    std::int32_t OffsetMinutesAt(SerialDateTime utc) const override { return f_(utc); }
+    std::int32_t MinutesEastAt(SerialDateTime utc) const override { return f_(utc); }
 
 private:
     std::function<std::int32_t(SerialDateTime)> f_;
@@ -33,19 +33,19 @@ TEST(ToLocalTime, FixedOffsets) {
         double shiftMinutes;  // local - UTC
     };
     const Case cases[] = {
-        {300, -300},                 // UTC-05:00
-        {-330, 330},                 // UTC+05:30
-        {-60, 60},                   // UTC+01:00
-        {0, 0},        {-765, 765},  // UTC+12:45
-        {1439, -1439},               // just under a day
+        {-300, -300},                // UTC-05:00
+        {330, 330},                  // UTC+05:30
+        {60, 60},                    // UTC+01:00
+        {0, 0},         {765, 765},  // UTC+12:45
+        {-1439, -1439},              // just under a day
     };
     const double utc = 43831.0;  // 2020-01-01 00:00:00 UTC
     for (const Case& c : cases) {
         EXPECT_NEAR(ToLocalTime(utc, Fixed(c.offset)), utc + c.shiftMinutes * kMinute, 1e-9)
             << c.offset;
     }
-    EXPECT_NEAR(ToLocalTime(utc, Fixed(300)), 43830.7916667, 1e-7);  // 2019-12-31 19:00
-    EXPECT_EQ(ToLocalTime(utc, Fixed(0)), utc);                      // untouched, not just close
+    EXPECT_NEAR(ToLocalTime(utc, Fixed(-300)), 43830.7916667, 1e-7);  // 2019-12-31 19:00
+    EXPECT_EQ(ToLocalTime(utc, Fixed(0)), utc);                       // untouched, not just close
 }
 
 TEST(ToLocalTime, OffsetOfADayOrMoreIsAnInvalidTime) {
@@ -54,9 +54,9 @@ TEST(ToLocalTime, OffsetOfADayOrMoreIsAnInvalidTime) {
         const char* message;
     };
     const Case cases[] = {
-        {1440, "24:0:0.0 is not a valid time specification"},
         {-1440, "24:0:0.0 is not a valid time specification"},
-        {1530, "25:30:0.0 is not a valid time specification"},
+        {1440, "24:0:0.0 is not a valid time specification"},
+        {-1530, "25:30:0.0 is not a valid time specification"},
     };
     for (const Case& c : cases) {
         try {
@@ -69,10 +69,10 @@ TEST(ToLocalTime, OffsetOfADayOrMoreIsAnInvalidTime) {
 }
 
 TEST(ToLocalTime, UsesTheOffsetInForceAtTheConvertedMoment) {
-    // A zone on UTC in winter and UTC+01:00 in summer (Bias 0, DaylightBias -60).
+    // A zone on UTC in winter and UTC+01:00 in summer.
     const double july1 = static_cast<double>(DayCount(2024, 7, 1));
     const FunctionOffset zone(
-        [july1](SerialDateTime utc) { return utc >= july1 - 90 && utc < july1 + 90 ? -60 : 0; });
+        [july1](SerialDateTime utc) { return utc >= july1 - 90 && utc < july1 + 90 ? 60 : 0; });
     const double januaryInstall = DayCount(2024, 1, 15) + 10.0 / 24;      // 10:00 UTC
     EXPECT_DOUBLE_EQ(ToLocalTime(januaryInstall, zone), januaryInstall);  // shows 10:00
     const double julyInstall = july1 + 10.0 / 24;

@@ -19,8 +19,8 @@ TEST(FillResultText, WorkedExampleByteForByte) {
     TextLines lines;
     lines.Add("left from before");
     // 2019-09-05 15:25:41 local in UTC-05:00 is 20:25:41 UTC.
-    FillResultText(lines, At(2019, 9, 5, 20, 25, 41), test::FixedOffset(300),
-                   test::FixedClock(At(2025, 11, 8, 9, 0, 0)), Spanish());
+    FillResultText(lines, At(2019, 9, 5, 20, 25, 41), test::FixedOffset(-300),
+                   At(2025, 11, 8, 9, 0, 0), Spanish());
     const std::string expected =
         "\r\n"
         "Instalaci\xC3\xB3n de Windows : \r\n"
@@ -34,18 +34,17 @@ TEST(FillResultText, WorkedExampleByteForByte) {
 
 TEST(FillResultText, SecondFillReplacesTheFirst) {
     TextLines lines;
-    const test::FixedClock clock(At(2025, 11, 8, 9, 0, 0));
-    FillResultText(lines, At(2019, 9, 5, 20, 25, 41), test::FixedOffset(0), clock, Spanish());
+    const SerialDateTime now = At(2025, 11, 8, 9, 0, 0);
+    FillResultText(lines, At(2019, 9, 5, 20, 25, 41), test::FixedOffset(0), now, Spanish());
     const std::string first = lines.Text();
-    FillResultText(lines, At(2019, 9, 5, 20, 25, 41), test::FixedOffset(0), clock, Spanish());
+    FillResultText(lines, At(2019, 9, 5, 20, 25, 41), test::FixedOffset(0), now, Spanish());
     EXPECT_EQ(lines.Text(), first);
 }
 
 TEST(FillResultText, AnErrorLeavesTheLinesAsTheyWere) {
     TextLines lines;
     lines.Add("earlier result");
-    EXPECT_THROW(FillResultText(lines, 43831.0, test::FixedOffset(1440), test::FixedClock(45000.0),
-                                Spanish()),
+    EXPECT_THROW(FillResultText(lines, 43831.0, test::FixedOffset(-1440), 45000.0, Spanish()),
                  Error);
     EXPECT_EQ(lines.Text(), "earlier result\r\n");
 }

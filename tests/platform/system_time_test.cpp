@@ -21,11 +21,11 @@ namespace {
 using test::TimeZoneGuard;
 using test::ZoneMoment;
 
-// The C library's offset at a moment, in minutes west of UTC.
+// The C library's offset at a moment, in minutes east of UTC.
 std::int32_t LibcOffsetMinutes(time_t moment) {
     tm local{};
     localtime_r(&moment, &local);
-    return static_cast<std::int32_t>(-local.tm_gmtoff / 60);
+    return static_cast<std::int32_t>(local.tm_gmtoff / 60);
 }
 
 // The C library's local time of a moment.
@@ -51,12 +51,12 @@ TEST_P(SystemUtcOffsetTest, IsTheOffsetInForceAtTheMoment) {
     // Without the zone's data the C library falls back to UTC, and the row would prove nothing.
     ASSERT_EQ(LibcOffsetMinutes(m.installCount), m.offsetMinutes)
         << m.zone << " unknown to the C library: run ./scripts/setup-debian.sh test (tzdata)";
-    EXPECT_EQ(SystemUtcOffset().OffsetMinutesAt(InstallCountToDateTime(m.installCount)),
+    EXPECT_EQ(SystemUtcOffset().MinutesEastAt(InstallCountToDateTime(m.installCount)),
               m.offsetMinutes);
     // Today's offset, too, is the zone's.
     const time_t now = time(nullptr);
     EXPECT_EQ(
-        SystemUtcOffset().OffsetMinutesAt(InstallCountToDateTime(static_cast<std::uint32_t>(now))),
+        SystemUtcOffset().MinutesEastAt(InstallCountToDateTime(static_cast<std::uint32_t>(now))),
         LibcOffsetMinutes(now));
 }
 

@@ -60,7 +60,7 @@ TEST_P(OneZone, InstallMomentsAreInTheZoneDateUses) {
     for (const long long moment :
          {1273299354LL, 1750775860LL, 1735689599LL, 2147483648LL, 4294967295LL}) {
         const SerialDateTime utc = kUnixEpochDateTime + static_cast<double>(moment) / 86400.0;
-        EXPECT_EQ(-offsets.OffsetMinutesAt(utc), DateOffsetMinutes(GetParam().tz, moment))
+        EXPECT_EQ(offsets.MinutesEastAt(utc), DateOffsetMinutes(GetParam().tz, moment))
             << "at " << moment;
     }
 }

@@ -5,8 +5,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 
 #include "core/install_date.h"
+#include "core/install_history.h"
 #include "core/local_time.h"
 
 namespace quillon::test {
@@ -20,11 +23,22 @@ public:
     InstallDateAnswer answer;
 };
 
-// The same offset at every moment; minutes as UtcOffsetSource counts them (UTC-05:00 is +300).
+// An install history that holds only what the source answers at the moment it is read.
+inline std::function<InstallHistory()> CurrentOnly(
+    std::shared_ptr<const InstallDateSource> source) {
+    return [source = std::move(source)] {
+        InstallHistory history;
+        history.current = source->Query();
+        return history;
+    };
+}
+
+// The same offset at every moment; minutes east, as UtcOffsetSource counts them (UTC-05:00 is
+// -300).
 class FixedOffset : public UtcOffsetSource {
 public:
     explicit FixedOffset(std::int32_t minutes = 0) : minutes(minutes) {}
-    std::int32_t OffsetMinutesAt(SerialDateTime) const override { return minutes; }
+    std::int32_t MinutesEastAt(SerialDateTime) const override { return minutes; }
     std::int32_t minutes;
 };
 

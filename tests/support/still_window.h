@@ -22,9 +22,9 @@ struct OkErrorBox : ErrorBox {
 inline std::unique_ptr<MainWindow> MakeStillWindow(std::shared_ptr<FixedInstallDate> source,
                                                    SerialDateTime now) {
     MainWindowServices s;
-    s.installDate = std::move(source);
-    s.offsets = std::make_shared<FixedOffset>(0);
-    s.clock = std::make_shared<FixedClock>(now);
+    s.answer.readInstall = CurrentOnly(std::move(source));
+    s.answer.offsets = std::make_shared<FixedOffset>(0);
+    s.answer.clock = std::make_shared<FixedClock>(now);
     s.loadRegional = [] { return Spanish(); };
     s.errorBox = std::make_shared<OkErrorBox>();
     s.open = [](const std::string&) { return true; };

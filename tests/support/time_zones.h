@@ -33,7 +33,7 @@ private:
     std::optional<EnvironmentGuard> environment_;
 };
 
-// An install moment seen in a zone: the offset in force then, in minutes west of UTC as
+// An install moment seen in a zone: the offset in force then, in minutes east of UTC as
 // UtcOffsetSource counts them, the result box's date line for it with Spanish names, and its
 // elapsed line on kSeenOn (local time), which for the July moments wraps a year.
 struct ZoneMoment {
@@ -53,30 +53,30 @@ inline constexpr double kSeenOn = 46082.5;
 
 inline const std::vector<ZoneMoment>& ZoneMoments() {
     static const std::vector<ZoneMoment> moments = {
-        {"Europe/Madrid", kJanuary2018, -60, "15 enero 2018  09:07:09 pm",
+        {"Europe/Madrid", kJanuary2018, 60, "15 enero 2018  09:07:09 pm",
          "8 a\xC3\xB1os, 1 meses, 14 d\xC3\xAD"
          "as"},
-        {"Europe/Madrid", kJuly2018, -120, "15 julio 2018  10:07:09 pm",
+        {"Europe/Madrid", kJuly2018, 120, "15 julio 2018  10:07:09 pm",
          "7 a\xC3\xB1os, 7 meses, 14 d\xC3\xAD"
          "as"},
-        // Summer time in January until Brazil dropped it in 2019: today's offset is +180.
-        {"America/Sao_Paulo", kJanuary2018, 120, "15 enero 2018  06:07:09 pm",
+        // Summer time in January until Brazil dropped it in 2019: today's offset is -180.
+        {"America/Sao_Paulo", kJanuary2018, -120, "15 enero 2018  06:07:09 pm",
          "8 a\xC3\xB1os, 1 meses, 14 d\xC3\xAD"
          "as"},
-        {"America/Sao_Paulo", kJuly2018, 180, "15 julio 2018  05:07:09 pm",
+        {"America/Sao_Paulo", kJuly2018, -180, "15 julio 2018  05:07:09 pm",
          "7 a\xC3\xB1os, 7 meses, 14 d\xC3\xAD"
          "as"},
         // Daylight saving of half an hour.
-        {"Australia/Lord_Howe", kJanuary2018, -660, "16 enero 2018  07:07:09 am",
+        {"Australia/Lord_Howe", kJanuary2018, 660, "16 enero 2018  07:07:09 am",
          "8 a\xC3\xB1os, 1 meses, 13 d\xC3\xAD"
          "as"},
-        {"Australia/Lord_Howe", kJuly2018, -630, "16 julio 2018  06:37:09 am",
+        {"Australia/Lord_Howe", kJuly2018, 630, "16 julio 2018  06:37:09 am",
          "7 a\xC3\xB1os, 7 meses, 13 d\xC3\xAD"
          "as"},
-        {"Asia/Kathmandu", kJanuary2018, -345, "16 enero 2018  01:52:09 am",
+        {"Asia/Kathmandu", kJanuary2018, 345, "16 enero 2018  01:52:09 am",
          "8 a\xC3\xB1os, 1 meses, 13 d\xC3\xAD"
          "as"},
-        {"Asia/Kathmandu", kJuly2018, -345, "16 julio 2018  01:52:09 am",
+        {"Asia/Kathmandu", kJuly2018, 345, "16 julio 2018  01:52:09 am",
          "7 a\xC3\xB1os, 7 meses, 13 d\xC3\xAD"
          "as"},
         {"UTC", kJanuary2018, 0, "15 enero 2018  08:07:09 pm",

@@ -75,9 +75,9 @@ struct Fixture {
         SerialDateTime now = kNow) {
         source->answer = InstallDateAnswer::OfCount(kInstallCount);
         MainWindowServices s;
-        s.installDate = source;
-        s.offsets = std::move(offsets);
-        s.clock = std::make_shared<test::FixedClock>(now);
+        s.answer.readInstall = test::CurrentOnly(source);
+        s.answer.offsets = std::move(offsets);
+        s.answer.clock = std::make_shared<test::FixedClock>(now);
         s.loadRegional = [this] {
             ++regionalLoads;
             return regional;
@@ -118,8 +118,11 @@ int ErrorBoxChild(int argc, char* argv[], const QString& answer) {
     QApplication app(argc, argv);
     auto source = std::make_shared<FixedInstallDate>();
     source->answer = InstallDateAnswer::Of(InstallDateAnswer::Kind::WrongType);
-    MainWindowServices s = MainWindowServices::System();
-    s.installDate = source;
+    // The real message box; the click fails before it reads anything else of the system.
+    MainWindowServices s;
+    s.answer.readInstall = test::CurrentOnly(source);
+    s.loadRegional = [] { return test::Spanish(); };
+    s.errorBox = std::make_shared<MessageErrorBox>();
     MainWindow form(std::move(s));
     form.show();
     QTimer answerer;

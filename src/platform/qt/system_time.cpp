@@ -10,19 +10,10 @@
 
 namespace quillon {
 
-namespace {
-
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
-    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
-}
-
-}  // namespace
-
-std::int32_t SystemUtcOffset::OffsetMinutesAt(SerialDateTime utc) const {
+std::int32_t SystemUtcOffset::MinutesEastAt(SerialDateTime utc) const {
     const double ms =
         std::round((utc - kUnixEpochDateTime) * static_cast<double>(kMillisecondsPerDay));
-    // The zone counts seconds east of Greenwich; the program counts minutes west.
-    return -SystemZoneOffsetSeconds(FloorDiv(static_cast<std::int64_t>(ms), 1000)) / 60;
+    return SystemZoneOffsetSeconds(FloorDiv(static_cast<std::int64_t>(ms), 1000)) / 60;
 }
 
 SerialDateTime SystemClock::Now() const {

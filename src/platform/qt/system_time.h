@@ -12,7 +12,7 @@ namespace quillon {
 // included.
 class SystemUtcOffset : public UtcOffsetSource {
 public:
-    std::int32_t OffsetMinutesAt(SerialDateTime utc) const override;
+    std::int32_t MinutesEastAt(SerialDateTime utc) const override;
 };
 
 class SystemClock : public LocalClock {

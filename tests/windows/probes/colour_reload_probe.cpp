@@ -11,11 +11,12 @@
 #include <QElapsedTimer>
 #include <cstdio>
 
+#include "app/system.h"
 #include "ui/main_window.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    quillon::MainWindow window;
+    quillon::MainWindow window(quillon::SystemWindowServices());
     window.show();
     QApplication::processEvents();
     const QColor before = window.palette().color(QPalette::Window);

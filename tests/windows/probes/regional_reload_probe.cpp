@@ -12,13 +12,14 @@
 #include <cstdio>
 #include <string>
 
+#include "app/system.h"
 #include "platform/system_regional_settings.h"
 #include "ui/main_window.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     int loads = 0;
-    quillon::MainWindowServices services = quillon::MainWindowServices::System();
+    quillon::MainWindowServices services = quillon::SystemWindowServices();
     services.loadRegional = [&loads] {
         ++loads;
         return quillon::LoadRegionalSettings();

@@ -4,11 +4,11 @@
 #include <QApplication>
 #include <optional>
 
+#include "app/startup.h"
+#include "app/system.h"
 #include "cli/command_line.h"
-#include "cli/run_command.h"
 #include "platform/qt_translations.h"
 #include "ui/main_window.h"
-#include "ui/startup.h"
 
 int main(int argc, char* argv[]) {
     // Chosen before any application object exists: the command line needs no display.
@@ -20,7 +20,7 @@ int main(int argc, char* argv[]) {
     displayGuard.reset();
     quillon::InstallQtTranslations(app);
 
-    quillon::MainWindow window;
+    quillon::MainWindow window(quillon::SystemWindowServices());
     quillon::CloseOnTermination(app, window);
     window.show();
     return app.exec();

@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/system.h"
+
 #include <QCoreApplication>
 #include <QSysInfo>
 #include <memory>
 
 #include "cli/command_line.h"
-#include "cli/run_command.h"
 #include "platform/console.h"
 #include "platform/install_date_source.h"
 #include "platform/qt/replace_file.h"
@@ -16,11 +17,17 @@
 
 namespace quillon {
 
-CommandServices CommandServices::System() {
-    CommandServices s;
+AnswerSources SystemAnswerSources() {
+    AnswerSources s;
     s.readInstall = ReadSystemInstallHistory;
     s.offsets = std::make_shared<SystemUtcOffset>();
     s.clock = std::make_shared<SystemClock>();
+    return s;
+}
+
+CommandServices SystemCommandServices() {
+    CommandServices s;
+    s.answer = SystemAnswerSources();
     s.loadRegional = LoadRegionalSettings;
     s.userName = CurrentUserName;
     s.hostName = [] { return QSysInfo::machineHostName().toStdString(); };
@@ -34,7 +41,7 @@ int RunCommandLine(int argc, char** argv) {
     PrepareStandardStreams();
     // Qt Core only: the command needs no display, and works where none is set.
     const QCoreApplication app(argc, argv);
-    return RunCommand(ArgumentsOf(argc, argv), CommandServices::System());
+    return RunCommand(ArgumentsOf(argc, argv), SystemCommandServices());
 }
 
 }  // namespace quillon

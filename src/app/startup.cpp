@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/startup.h"
+#include "app/startup.h"
 
 #include <QApplication>
 #include <QByteArray>

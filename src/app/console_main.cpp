@@ -7,8 +7,8 @@
 // asked for the window, it starts quillon.exe and returns.
 #include <string>
 
+#include "app/system.h"
 #include "cli/command_line.h"
-#include "cli/run_command.h"
 #include "platform/console.h"
 #include "platform/window_program.h"
 
