@@ -20,7 +20,7 @@ using fuzz::Shown;
 
 class NoOffset : public UtcOffsetSource {
 public:
-    std::int32_t OffsetMinutesAt(SerialDateTime) const override { return 0; }
+    std::int32_t MinutesEastAt(SerialDateTime) const override { return 0; }
 };
 
 class FixedClock : public LocalClock {
@@ -39,14 +39,14 @@ void Check(const std::vector<std::string>& arguments) {
     std::string out, err;
     std::vector<std::string> filesWritten;
     CommandServices services;
-    services.readInstall = [] {
+    services.answer.readInstall = [] {
         InstallHistory history;
         history.current = InstallDateAnswer::OfCount(1273299354);
         history.source = InstallSource::Registry;
         return history;
     };
-    services.offsets = std::make_shared<NoOffset>();
-    services.clock = std::make_shared<FixedClock>();
+    services.answer.offsets = std::make_shared<NoOffset>();
+    services.answer.clock = std::make_shared<FixedClock>();
     services.loadRegional = [] { return RegionalSettings::Fallback(); };
     services.userName = [] { return std::string("ana"); };
     services.hostName = [] { return std::string("pc"); };

@@ -22,7 +22,7 @@ using fuzz::JsonValue;
 
 class EastOfGreenwich : public UtcOffsetSource {
 public:
-    std::int32_t OffsetMinutesAt(SerialDateTime) const override { return -120; }
+    std::int32_t MinutesEastAt(SerialDateTime) const override { return 120; }
 };
 
 void Expect(const JsonValue* value, const std::string& given, const std::string& where) {

@@ -25,7 +25,7 @@ namespace {
 class Offset : public UtcOffsetSource {
 public:
     explicit Offset(std::int32_t minutes) : minutes_(minutes) {}
-    std::int32_t OffsetMinutesAt(SerialDateTime) const override { return minutes_; }
+    std::int32_t MinutesEastAt(SerialDateTime) const override { return minutes_; }
 
 private:
     std::int32_t minutes_;

@@ -24,7 +24,7 @@ namespace {
 
 class NoOffset : public UtcOffsetSource {
 public:
-    std::int32_t OffsetMinutesAt(SerialDateTime) const override { return 0; }
+    std::int32_t MinutesEastAt(SerialDateTime) const override { return 0; }
 };
 
 std::string Lower(std::string s) {
