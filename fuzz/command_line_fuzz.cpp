@@ -81,6 +81,10 @@ void Check(const std::vector<std::string>& arguments) {
         FUZZ_CHECK(line.size() > prefix.size() && line.compare(0, prefix.size(), prefix) == 0,
                    shown + Shown(line));
         FUZZ_CHECK(line.find_first_of("\r\n") == std::string::npos, shown + Shown(line));
+        // It names what is wrong: an argument refused is shown, never an empty text.
+        for (const char* kind :
+             {"quillon: argumento de m\xC3\xA1s: ", "quillon: opci\xC3\xB3n desconocida: "})
+            FUZZ_CHECK(line != kind, shown + Shown(line));
         FUZZ_CHECK(err == line + "\n" + UsageLine(), shown + Shown(err));
         return;
     }
