@@ -86,6 +86,12 @@ ParsedArguments Failure(const std::string& line) {
     return {std::nullopt, shown};
 }
 
+// The value of a window option that needs one: no option of ours or of Qt's ("-style
+// --report" is a missing style, not a window with the style "--report").
+bool IsValueAt(const std::vector<std::string>& arguments, std::size_t i) {
+    return i < arguments.size() && (arguments[i].empty() || arguments[i][0] != '-');
+}
+
 }  // namespace
 
 std::vector<std::string> ArgumentsOf(int argc, char** argv) {
@@ -100,7 +106,7 @@ bool WantsWindow(const std::vector<std::string>& arguments) {
             case WindowOption::None:
                 return false;
             case WindowOption::NeedsValue:
-                if (++i == arguments.size()) return false;
+                if (!IsValueAt(arguments, ++i)) return false;
                 break;
             case WindowOption::Complete:
                 break;
@@ -116,7 +122,7 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
         const std::string& argument = arguments[i];
         switch (WindowOptionOf(argument)) {
             case WindowOption::NeedsValue:
-                if (++i == arguments.size())
+                if (!IsValueAt(arguments, ++i))
                     return Failure("falta el valor de la opción " + argument);
                 continue;
             case WindowOption::Complete:
@@ -137,12 +143,16 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
             if (equals != std::string::npos) {
                 next.file = argument.substr(equals + 1);
                 if (next.file->empty()) return Failure("falta ARCHIVO tras " + name + "=");
-            } else if (i + 1 < arguments.size() && !arguments[i + 1].empty() &&
-                       arguments[i + 1][0] != '-') {
+            } else if (i + 1 < arguments.size() && arguments[i + 1].empty()) {
+                // Not taken as standard output, nor as a stray argument that names nothing.
+                return Failure("ARCHIVO vacío tras " + name);
+            } else if (i + 1 < arguments.size() && arguments[i + 1][0] != '-') {
                 next.file = arguments[++i];
             }
         } else if (!argument.empty() && argument[0] == '-') {
             return Failure("opción desconocida: " + argument);
+        } else if (argument.empty()) {
+            return Failure("argumento vacío");
         } else {
             return Failure("argumento de más: " + argument);
         }
@@ -165,7 +175,8 @@ std::string HelpText() {
     return UsageLine() +
            "\n"
            "Dice cuándo se instaló el sistema operativo de esta máquina y cuánto tiempo ha\n"
-           "pasado desde entonces. Sin opciones abre la ventana.\n"
+           "pasado desde entonces. Sin opciones abre la ventana, a la que pasan las\n"
+           "opciones de Qt para ventanas (-platform, -style, -reverse...; véase quillon(1)).\n"
            "\n"
            "Opciones:\n"
            "  --report [ARCHIVO]  Escribe las seis líneas del resultado, las mismas que\n"

@@ -134,7 +134,9 @@ std::string JsonReport(const JsonReportInput& input, const UtcOffsetSource& offs
 
     ObjectWriter install(2);
     MomentFields(install, history.current.count, offsets);
-    install.field("source", JsonString(InstallSourceName(history.source)));
+    // A count always comes with where it was read; value() makes a broken promise an error.
+    const char* const source = InstallSourceName(history.source.value());
+    install.field("source", JsonString(source));
     root.field("install", install.close());
 
     // The earliest of the earlier installations and the current one; the current one wins a
@@ -150,8 +152,7 @@ std::string JsonReport(const JsonReportInput& input, const UtcOffsetSource& offs
                 break;
             }
     }
-    first.field("source",
-                JsonString(firstKey.empty() ? InstallSourceName(history.source) : "source_os"));
+    first.field("source", JsonString(firstKey.empty() ? source : "source_os"));
     if (!firstKey.empty()) first.field("key", JsonString(firstKey));
     root.field("first_install", first.close());
 

@@ -21,7 +21,7 @@ struct JsonReportInput {
     std::string programVersion;
     std::string hostName;
     std::string login;
-    InstallHistory history;  // its current answer is a count
+    InstallHistory history;  // its current answer is a count, and its source is set
     ElapsedParts elapsed;
     std::string reportText;  // the six lines, each followed by CR LF
 };

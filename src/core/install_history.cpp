@@ -16,11 +16,9 @@ const char* InstallSourceName(InstallSource source) {
         case InstallSource::InstallerRecords:
             return "installer_records";
         case InstallSource::MachineId:
-            return "machine_id";
-        case InstallSource::None:
             break;
     }
-    return "none";
+    return "machine_id";
 }
 
 std::uint32_t FirstInstallSeconds(const InstallHistory& history) {

@@ -16,9 +16,9 @@
 namespace quillon {
 
 // Where the current install moment was found.
-enum class InstallSource { Registry, RootBirth, InstallerRecords, MachineId, None };
+enum class InstallSource { Registry, RootBirth, InstallerRecords, MachineId };
 
-// "registry", "root_birth", "installer_records", "machine_id", "none".
+// "registry", "root_birth", "installer_records", "machine_id".
 const char* InstallSourceName(InstallSource source);
 
 // An installation that a later one replaced.
@@ -32,7 +32,9 @@ struct EarlierInstall {
 
 struct InstallHistory {
     InstallDateAnswer current;
-    InstallSource source = InstallSource::None;
+    // Set whenever `current` is a count; nothing when no moment was found.
+    std::optional<InstallSource> source;
+    // Oldest first (AddSourceOsKey keeps them so).
     std::vector<EarlierInstall> earlier;
     // Keys that were found but hold no usable install moment, one sentence each.
     std::vector<std::string> warnings;

@@ -42,7 +42,12 @@ InstallDateAnswer ClassifyRegistryQuery(const RegistryQueryResult& result);
 // Windows keeps each installation that a feature update or a reset replaced under
 // HKLM\SYSTEM\Setup, in a subkey named "Source OS (Updated on <date>)".
 inline constexpr const char* kSetupKeyPath = "SYSTEM\\Setup";
-inline constexpr const char* kSourceOsKeyPrefix = "Source OS";
+inline constexpr const char* kSourceOsKeyPrefix = "Source OS (Updated on ";
+inline constexpr const char* kSourceOsKeySuffix = ")";
+
+// True for "Source OS (Updated on <something>)", compared without case as Windows compares
+// key names; "Source OS", "Source OSX" or a name with more after the bracket are other keys.
+bool IsSourceOsKeyName(const std::string& name);
 
 // What was read from one such subkey: its InstallDate as the calls returned it, and the text
 // values where they are present.
@@ -55,8 +60,13 @@ struct SourceOsKeyRead {
     std::optional<std::string> releaseId;
 };
 
-// Adds the subkey to the history as an earlier installation, or, when its InstallDate is
-// missing or unusable, as a warning that names it: such a key is never an error.
-void AddSourceOsKey(InstallHistory& history, const SourceOsKeyRead& read);
+// Adds the subkey to the history as an earlier installation, kept in order of their
+// moments, oldest first (keys of the same moment in the order they were added); or, when its
+// InstallDate is missing, unusable, 0 (never set) or later than `readAtSeconds` (the moment
+// of reading, seconds since 1970 UTC; 0xFFFFFFFF would be an installation in 2106), as a
+// warning that names it: such a key is never an error. A key whose name is not that of a
+// "Source OS" key is passed over.
+void AddSourceOsKey(InstallHistory& history, const SourceOsKeyRead& read,
+                    std::int64_t readAtSeconds);
 
 }  // namespace quillon

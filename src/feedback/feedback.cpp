@@ -68,15 +68,15 @@ void ScratchFolder::openFeedbackPage(const PageOpener& open) {
         const std::optional<QByteArray> page = EmbeddedPage();
         if (!page) throw Error(std::string("Resource \"") + kPageResourceName + "\" not found");
         // Only the program's own page (left by this run, another instance or a run ended by
-        // Cancel) is replaced; a file of the user's with that name is not ours to write over.
-        const QString pageName = ToQString(pagePath);
-        if (QFileInfo::exists(pageName) && !HoldsExactly(pageName, *page))
+        // Cancel) is replaced; a file of the user's with that name is not ours to write over,
+        // and anything but a regular file (a FIFO, a device) is no page for the browser.
+        const QFileInfo existing(ToQString(pagePath));
+        if (existing.exists() && (!existing.isFile() || !HoldsExactly(existing.filePath(), *page)))
             throw Error(UnableToCreateFileMessage(pagePath));
         ReplaceFile(pagePath, page->toStdString());
         wrotePage_ = true;
     }
 
-    if (!QFileInfo(ToQString(pagePath)).isFile()) return;
     open(pagePath);
 }
 

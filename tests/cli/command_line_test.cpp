@@ -28,6 +28,9 @@ TEST(WantsWindow, OnlyQtsOwnWindowOptions) {
         {{"--bogus"}, false},
         {{"archivo.txt"}, false},
         {{"-reverse=1"}, false},
+        {{"-style", "--report"}, false},  // a command, not the style's value
+        {{"-platform", "-reverse"}, false},
+        {{"-style", ""}, true},
     };
     for (const Case& c : cases) {
         std::string shown;
@@ -76,6 +79,12 @@ TEST(ParseArguments, FaultsNameWhatIsWrongInOneLine) {
         {{"--help=x"}, "quillon: la opción --help no lleva valor: --help=x"},
         {{"--json", "-style"}, "quillon: falta el valor de la opción -style"},
         {{"-style", "fusion"}, "quillon: falta una opción"},
+        {{"-style", "--report"}, "quillon: falta el valor de la opción -style"},
+        {{"--report", "-platform", "--json"}, "quillon: falta el valor de la opción -platform"},
+        {{"--json", ""}, "quillon: ARCHIVO vacío tras --json"},
+        {{"--report", ""}, "quillon: ARCHIVO vacío tras --report"},
+        {{"--json", "a.json", ""}, "quillon: argumento vacío"},
+        {{""}, "quillon: argumento vacío"},
         // A control character in an argument is shown as an escape, so the line stays one.
         {{"\n"}, "quillon: argumento de más: \\n"},
         {{"--a\r\tb\x1B\x7F"}, "quillon: opción desconocida: --a\\r\\tb\\x1B\\x7F"},
@@ -90,8 +99,10 @@ TEST(ParseArguments, FaultsNameWhatIsWrongInOneLine) {
 TEST(HelpText, IsSpanishAndNamesEveryOption) {
     const std::string help = HelpText();
     EXPECT_EQ(help.rfind(UsageLine(), 0), 0u);
-    for (const char* text : {"--report [ARCHIVO]", "--json [ARCHIVO]", "-h, --help",
-                             "-v, --version", "Sin opciones abre la ventana", "Estado de salida"})
+    for (const char* text :
+         {"--report [ARCHIVO]", "--json [ARCHIVO]", "-h, --help", "-v, --version",
+          "Sin opciones abre la ventana", "Estado de salida",
+          "opciones de Qt para ventanas (-platform, -style, -reverse", "quillon(1)"})
         EXPECT_NE(help.find(text), std::string::npos) << text;
     EXPECT_EQ(VersionText(), "quillon 1.0\n");
 }

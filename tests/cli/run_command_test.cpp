@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
+#include <utility>
 
 #include "cli/command_line.h"
 #include "cli/json_report.h"
@@ -88,6 +90,77 @@ TEST(RunCommand, JsonCarriesTheSameMomentAndLines) {
     EXPECT_NE(run.out.find("\"report\": " + JsonString(kSixLines)), std::string::npos);
 }
 
+// The moment the keys are read at: the fake clock's 2016-07-11 09:30 in UTC+02:00.
+constexpr std::int64_t kReadAt = 1468222200;
+
+SourceOsKeyRead SourceOsKey(const char* name, std::uint32_t seconds,
+                            std::uint32_t type = winreg::kRegDword) {
+    SourceOsKeyRead read;
+    read.key = name;
+    read.installDate.type = type;
+    read.installDate.size = 4;
+    for (int i = 0; i < 4; ++i)
+        read.installDate.data[i] = static_cast<std::uint8_t>(seconds >> (8 * i));
+    return read;
+}
+
+// What first_install holds: its utc field and the key it names, if any.
+std::pair<std::string, std::string> FirstInstall(const std::string& out) {
+    const std::size_t first = out.find("\"first_install\"");
+    const std::size_t end = out.find('}', first);
+    const std::string object = out.substr(first, end - first);
+    const auto field = [&](const std::string& name) {
+        const std::size_t at = object.find("\"" + name + "\": \"");
+        if (at == std::string::npos) return std::string();
+        const std::size_t from = at + name.size() + 5;
+        return object.substr(from, object.find('"', from) - from);
+    };
+    return {field("utc"), field("key")};
+}
+
+// The earliest moment wins; the current one wins a tie with a key (its source names where it
+// was read), and it stays a candidate when every key is later.
+TEST(RunCommand, FirstInstallCandidates) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, std::uint32_t>> keys;
+        const char* utc;
+        const char* key;
+    };
+    const Case cases[] = {
+        {"no keys", {}, "2010-05-08T06:15:54Z", ""},
+        {"a key of the current moment",
+         {{"Source OS (Updated on 5/8/2010 06:15:54)", kInstalled}},
+         "2010-05-08T06:15:54Z",
+         ""},
+        {"every key later",
+         {{"Source OS (Updated on 6/1/2011 00:00:00)", 1306886400},
+          {"Source OS (Updated on 6/1/2012 00:00:00)", 1338508800}},
+         "2010-05-08T06:15:54Z",
+         ""},
+        {"two keys of the same earliest moment, the first listed named",
+         {{"Source OS (Updated on 6/1/2009 00:00:00) B", 1243814400},
+          {"Source OS (Updated on 1/1/2008 00:00:00)", 1199145600},
+          {"SOURCE OS (Updated on 1/1/2008 00:00:00)", 1199145600}},
+         "2008-01-01T00:00:00Z",
+         "Source OS (Updated on 1/1/2008 00:00:00)"},
+        {"a key of 0 or in 2106 is no candidate",
+         {{"Source OS (Updated on 1/1/1970 00:00:00)", 0},
+          {"Source OS (Updated on 2/7/2106 06:28:15)", 0xFFFFFFFFu}},
+         "2010-05-08T06:15:54Z",
+         ""},
+    };
+    for (const Case& c : cases) {
+        CommandRun run;
+        for (const auto& [name, seconds] : c.keys)
+            AddSourceOsKey(run.history, SourceOsKey(name, seconds), kReadAt);
+        ASSERT_EQ(run({"--json"}), kExitOk) << c.what;
+        EXPECT_EQ(FirstInstall(run.out), std::make_pair(std::string(c.utc), std::string(c.key)))
+            << c.what << "\n"
+            << run.out;
+    }
+}
+
 TEST(RunCommand, FirstInstallIsTheEarliestSourceOsKey) {
     CommandRun run;
     const auto key = [](const char* name, std::uint32_t seconds, std::uint32_t type) {
@@ -98,15 +171,19 @@ TEST(RunCommand, FirstInstallIsTheEarliestSourceOsKey) {
         for (int i = 0; i < 4; ++i)
             read.installDate.data[i] = static_cast<std::uint8_t>(seconds >> (8 * i));
         read.productName = "Windows 10 Pro";
+        read.currentBuild = "17763";
         read.releaseId = "1809";
         return read;
     };
     // 2008-01-01 00:00:00 UTC and 2009-06-01 00:00:00 UTC, the current one in 2010.
     AddSourceOsKey(run.history,
-                   key("Source OS (Updated on 6/1/2009 00:00:00)", 1243814400, winreg::kRegDword));
+                   key("Source OS (Updated on 6/1/2009 00:00:00)", 1243814400, winreg::kRegDword),
+                   kReadAt);
     AddSourceOsKey(run.history,
-                   key("Source OS (Updated on 1/1/2008 00:00:00)", 1199145600, winreg::kRegDword));
-    AddSourceOsKey(run.history, key("Source OS (Updated on 1/1/2001 00:00:00)", 0, winreg::kRegSz));
+                   key("Source OS (Updated on 1/1/2008 00:00:00)", 1199145600, winreg::kRegDword),
+                   kReadAt);
+    AddSourceOsKey(run.history, key("Source OS (Updated on 1/1/2001 00:00:00)", 0, winreg::kRegSz),
+                   kReadAt);
     ASSERT_EQ(run({"--json"}), kExitOk);
     const std::string& out = run.out;
     const std::size_t first = out.find("\"first_install\"");
@@ -114,6 +191,12 @@ TEST(RunCommand, FirstInstallIsTheEarliestSourceOsKey) {
     EXPECT_EQ(out.find("\"utc\": \"2008-01-01T00:00:00Z\""), out.find("\"utc\"", first)) << out;
     EXPECT_NE(out.find("\"key\": \"Source OS (Updated on 1/1/2008 00:00:00)\""), std::string::npos);
     EXPECT_NE(out.find("\"display_version\": \"1809\""), std::string::npos);
+    EXPECT_NE(out.find("\"current_build\": \"17763\""), std::string::npos) << out;
+    EXPECT_NE(out.find("\"product_name\": \"Windows 10 Pro\""), std::string::npos) << out;
+    // Oldest first, whatever order the keys came in.
+    const std::size_t list = out.find("\"earlier_installs\"");
+    EXPECT_LT(out.find("1/1/2008 00:00:00)\"", list), out.find("6/1/2009 00:00:00)\"", list))
+        << out;
     EXPECT_NE(out.find("\"InstallDate\\\" de \\\"HKLM\\\\SYSTEM\\\\Setup\\\\Source OS (Updated on "
                        "1/1/2001 00:00:00)\\\" no es un REG_DWORD; se omite."),
               std::string::npos)
@@ -216,6 +299,31 @@ TEST(JsonReport, MomentsAndStrings) {
         EXPECT_EQ(IsoUtcTime(c.seconds), c.utc);
     }
     EXPECT_EQ(JsonString("a\"b\\c\r\n\x01"), "\"a\\\"b\\\\c\\r\\n\\u0001\"");
+    // Every control byte is escaped; DEL is plain ASCII, which JSON takes as it is.
+    for (int byte = 0; byte <= 0x7F; ++byte) {
+        if (byte >= 0x20 && byte < 0x7F) continue;
+        const std::string text(1, static_cast<char>(byte));
+        std::string expected;
+        switch (byte) {
+            case '\t':
+                expected = "\\t";
+                break;
+            case '\n':
+                expected = "\\n";
+                break;
+            case '\r':
+                expected = "\\r";
+                break;
+            case 0x7F:
+                expected = "\x7F";
+                break;
+            default:
+                char escape[8];
+                std::snprintf(escape, sizeof escape, "\\u%04x", byte);
+                expected = escape;
+        }
+        EXPECT_EQ(JsonString(text), "\"" + expected + "\"") << byte;
+    }
     // Past ASCII everything is escaped, so any code page reads it the same: two, three and
     // four bytes (a surrogate pair).
     EXPECT_EQ(JsonString("a\xC3\xB1o \xE2\x82\xAC \xF0\x9F\x98\x80"),

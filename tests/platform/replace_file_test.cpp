@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <future>
 #include <ios>
 
 #include "core/error.h"
@@ -164,6 +165,28 @@ TEST(ReplaceFile, NamesInAnyScriptAndWithSpaces) {
     EXPECT_EQ(Names(folder), std::set<std::string>(std::begin(names), std::end(names)));
 }
 
+// A FIFO is written into, not replaced, also through a link: its reader gets the report.
+TEST(ReplaceFile, WritesIntoAFifo) {
+    for (const bool throughLink : {false, true}) {
+        SCOPED_TRACE(throughLink ? "through a link" : "by its name");
+        ScratchFolder folder;
+        const std::string fifo = folder / "fifo";
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+        const std::string path = throughLink ? folder / kName : fifo;
+        if (throughLink) {
+            ASSERT_EQ(::symlink(fifo.c_str(), path.c_str()), 0);
+        }
+        auto read = std::async(std::launch::async, [&] { return ReadBytes(fifo); });
+        ReplaceFile(path, FilledMemo());
+        EXPECT_EQ(read.get(), FilledMemo());
+        struct stat st {};
+        ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISFIFO(st.st_mode));
+        ASSERT_EQ(::lstat(path.c_str(), &st), 0);
+        EXPECT_EQ(S_ISLNK(st.st_mode), throughLink);
+    }
+}
+
 // A place the report cannot go: set up in a scratch folder, returning the target's path, or ""
 // with a reason to skip.
 struct Refusal {
@@ -183,6 +206,22 @@ TEST(ReplaceFile, UnableToCreateFileLeavesTheEarlierFile) {
         {"name too long",
          [](const ScratchFolder& f, std::string&) { return f / std::string(300, 'n'); }},
         {"empty path", [](const ScratchFolder&, std::string&) { return std::string(); }},
+        {"link to a folder",
+         [](const ScratchFolder& f, std::string&) {
+             ::mkdir((f / "folder").c_str(), 0755);
+             ::symlink((f / "folder").c_str(), (f / kName).c_str());
+             return f / kName;
+         }},
+        {"socket in the file's place",
+         [](const ScratchFolder& f, std::string& skip) {
+             const std::string path = f / kName;
+             const std::string command =
+                 "python3 -c 'import socket, sys; "
+                 "socket.socket(socket.AF_UNIX).bind(sys.argv[1])' '" +
+                 path + "'";
+             if (std::system(command.c_str()) != 0) skip = "no python3 to make a socket";
+             return path;
+         }},
     };
     for (const Refusal& c : cases) {
         SCOPED_TRACE(c.what);
@@ -190,6 +229,10 @@ TEST(ReplaceFile, UnableToCreateFileLeavesTheEarlierFile) {
         WriteBytes(folder / "other.txt", kEarlier);
         std::string skip;
         const std::string path = c.arrange(folder, skip);
+        if (!skip.empty()) {
+            ADD_FAILURE() << skip;
+            continue;
+        }
         const std::set<std::string> before = Names(folder.path());
         EXPECT_EQ(Failure(path, FilledMemo()), "Unable to create file \"" + path + "\"");
         EXPECT_EQ(Names(folder.path()), before);

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <functional>
+#include <future>
 
 #include "core/error.h"
 #include "report/report_names.h"
@@ -321,6 +322,20 @@ private slots:
                                     Fixed("ana", std::nullopt, scratch / "gone/quillon", "/"));
             }),
             "Unable to create file \"" + (scratch / "gone/ana_REPORTE FECHA WINDOWS.txt") + "\"");
+    }
+
+    // A FIFO (or a device) of the report's name is written into and stays what it is: a
+    // rename over it would leave its reader with nothing.
+    void besideProgramWritesIntoAFifo() {
+        ScratchFolder scratch;
+        const std::string fifo = scratch / "ana_REPORTE FECHA WINDOWS.txt";
+        QVERIFY(::mkfifo(fifo.c_str(), 0600) == 0);
+        auto read = std::async(std::launch::async, [&] { return ReadBytes(fifo); });
+        ExportBesideProgram(kMemo, Fixed("ana", std::nullopt, scratch / "quillon", "/"));
+        QCOMPARE(Q(read.get()), Q(kMemo));
+        struct stat st {};
+        QVERIFY(::stat(fifo.c_str(), &st) == 0);
+        QVERIFY(S_ISFIFO(st.st_mode));
     }
 
     void besideTheRunningProgram() {

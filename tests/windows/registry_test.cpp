@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -179,6 +180,56 @@ std::uintptr_t NextHandleValue() {
 
 // The key is closed after every query, the failed reads included: a thousand clicks on a
 // broken value leave no open handle behind.
+// The "Source OS" keys as Windows lists them: only "Source OS (Updated on ...)" counts, in any
+// case; an InstallDate of 0 or one later than the moment of reading is skipped with a warning
+// that names the key; the rest come oldest first.
+TEST(Registry, SourceOsKeysOldestFirstAndOnlyTheirOwn) {
+    const TestKey setup(RegistryRoot::CurrentUser);
+    ASSERT_EQ(setup.Create(), ERROR_SUCCESS);
+    const std::wstring setupPath = Utf8ToWide(setup.Location().keyPath);
+    struct Key {
+        const wchar_t* name;
+        std::uint32_t seconds;
+    };
+    // 2025-11-08 12:00:00 UTC, the moment of reading.
+    const std::int64_t readAt = 1762603200;
+    const Key keys[] = {
+        {L"Source OS (Updated on 6/1/2019 10:00:00)", 1559383200},
+        {L"SOURCE OS (UPDATED ON 1/1/2008 00:00:00)", 1199145600},
+        {L"Source OSX", 1000000000},
+        {L"Source OS", 1000000001},
+        {L"Source OS (Updated on 1/1/1970 00:00:00)", 0},
+        {L"Source OS (Updated on 2/7/2106 06:28:15)", 0xFFFFFFFFu},
+        {L"source os (updated on 3/3/2011 00:00:00)", 1299110400},
+    };
+    for (const Key& k : keys) {
+        HKEY key = nullptr;
+        ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, (setupPath + L"\\" + k.name).c_str(), 0,
+                                  nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+                  ERROR_SUCCESS);
+        const std::vector<BYTE> data = Dword(k.seconds);
+        RegSetValueExW(key, L"InstallDate", 0, REG_DWORD, data.data(), 4);
+        RegCloseKey(key);
+    }
+    const InstallHistory history = ReadWindowsInstallHistory(
+        WindowsRegistryLocation{RegistryRoot::CurrentUser, "SOFTWARE\\QuillonTests\\none"},
+        WindowsSetupLocation{RegistryRoot::CurrentUser, setup.Location().keyPath}, readAt);
+    std::vector<std::string> order;
+    for (const EarlierInstall& e : history.earlier) order.push_back(e.key);
+    EXPECT_EQ(order, (std::vector<std::string>{"SOURCE OS (UPDATED ON 1/1/2008 00:00:00)",
+                                               "source os (updated on 3/3/2011 00:00:00)",
+                                               "Source OS (Updated on 6/1/2019 10:00:00)"}));
+    const std::string where = "\"HKLM\\SYSTEM\\Setup\\Source OS (Updated on ";
+    std::vector<std::string> warnings = history.warnings;
+    std::sort(warnings.begin(), warnings.end());
+    EXPECT_EQ(warnings, (std::vector<std::string>{
+                            "\"InstallDate\" de " + where +
+                                "1/1/1970 00:00:00)\" es 0, una fecha que no se puso; se omite.",
+                            "\"InstallDate\" de " + where +
+                                "2/7/2106 06:28:15)\" es posterior a este momento; se omite.",
+                        }));
+}
+
 TEST(Registry, KeyIsClosedAlsoWhenTheReadFails) {
     TestKey key(RegistryRoot::CurrentUser);
     key.Set(REG_QWORD, {0x00, 0x5e, 0x0b, 0x5e, 0, 0, 0, 0});

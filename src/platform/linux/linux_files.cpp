@@ -1,12 +1,17 @@
 // SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Paths and files on Linux: the slash, and owners by number.
+// Paths and files on Linux: the slash, owners by number, and devices written into.
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+
+#include "core/error.h"
 #include "platform/file_owner.h"
 #include "platform/path_syntax.h"
+#include "platform/write_target.h"
 
 namespace quillon {
 
@@ -33,6 +38,49 @@ void GiveOwner(int fileDescriptor, const FileOwner& owner) {
         [[maybe_unused]] const int changed =
             ::fchmod(fileDescriptor, static_cast<mode_t>(owner.mode));
     }
+}
+
+namespace {
+
+TargetKind KindOfMode(mode_t mode) {
+    if (S_ISREG(mode)) return TargetKind::Regular;
+    if (S_ISDIR(mode)) return TargetKind::Directory;
+    return TargetKind::Other;
+}
+
+}  // namespace
+
+TargetKind TargetKindOf(const std::string& path) {
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0) return TargetKind::Missing;
+    return KindOfMode(st.st_mode);
+}
+
+void WriteInto(const std::string& path, const std::string& bytes) {
+    // No O_CREAT and no O_TRUNC: what is written into must already be there, and a regular
+    // file that took its place meanwhile is not cut short. A FIFO's open waits for a reader,
+    // as any Unix tool's does.
+    int fd = -1;
+    do {
+        fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) throw Error(UnableToCreateFileMessage(path));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || KindOfMode(st.st_mode) != TargetKind::Other) {
+        ::close(fd);
+        throw Error(UnableToCreateFileMessage(path));
+    }
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ::close(fd);
+            throw Error(kStreamWriteErrorMessage);
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    // Linux closes the descriptor even when close() reports an error, so there is no retry.
+    if (::close(fd) != 0 && errno != EINTR) throw Error(kStreamWriteErrorMessage);
 }
 
 }  // namespace quillon

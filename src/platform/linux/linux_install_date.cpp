@@ -77,7 +77,7 @@ std::unique_ptr<InstallDateSource> MakeSystemInstallDateSource() {
     return std::make_unique<LinuxInstallDateSource>();
 }
 
-InstallSource InstallSourceOf(LinuxInstallDateOrigin origin) {
+std::optional<InstallSource> InstallSourceOf(LinuxInstallDateOrigin origin) {
     switch (origin) {
         case LinuxInstallDateOrigin::RootBirth:
             return InstallSource::RootBirth;
@@ -89,7 +89,7 @@ InstallSource InstallSourceOf(LinuxInstallDateOrigin origin) {
         case LinuxInstallDateOrigin::None:
             break;
     }
-    return InstallSource::None;
+    return std::nullopt;
 }
 
 InstallHistory ReadSystemInstallHistory() {

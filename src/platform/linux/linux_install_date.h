@@ -44,7 +44,8 @@ enum class LinuxInstallDateOrigin {
     None
 };
 
-InstallSource InstallSourceOf(LinuxInstallDateOrigin origin);
+// Nothing for None: no moment was found.
+std::optional<InstallSource> InstallSourceOf(LinuxInstallDateOrigin origin);
 
 class LinuxInstallDateSource : public InstallDateSource {
 public:

@@ -8,19 +8,32 @@
 
 #include "core/error.h"
 #include "platform/file_owner.h"
+#include "platform/path_syntax.h"
 
 namespace quillon {
 
-std::string UnableToCreateFileMessage(const std::string& path) {
-    return "Unable to create file \"" + path + "\"";
-}
-
 void ReplaceFile(const std::string& path, const std::string& bytes) {
+    if (path.empty()) throw Error(UnableToCreateFileMessage(path));
+    switch (WriteWayFor(TargetKindOf(path))) {
+        case WriteWay::Refuse:
+            throw Error(UnableToCreateFileMessage(path));
+        case WriteWay::WriteInto:
+            WriteInto(path, bytes);
+            return;
+        case WriteWay::ReplaceInOneStep:
+            break;
+    }
+#ifdef _WIN32
+    // Qt reads "\\?\C:\..." as a share named "?" and adds that prefix itself where a path
+    // needs it.
+    const QString name = QString::fromStdString(PlainWindowsPath(path));
+#else
     const QString name = QString::fromStdString(path);
+#endif
     const QFileInfo target(name);
     // A rename replaces a file the user may not write as readily as any other, so such a file
-    // (and a folder standing in the file's place) is refused before anything is written.
-    if (path.empty() || target.isDir() || (target.exists() && !target.isWritable())) {
+    // is refused before anything is written.
+    if (target.isDir() || (target.exists() && !target.isWritable())) {
         throw Error(UnableToCreateFileMessage(path));
     }
 

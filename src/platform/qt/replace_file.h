@@ -1,20 +1,19 @@
 // SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Writing a file of the program's: the bytes go to a temporary file beside the target, which
-// then takes the target's place in one step, so a failed write leaves any earlier file as it
+// Writing a file of the program's by the rule of platform/write_target.h. A new or regular
+// file: the bytes go to a temporary file beside the target, which then takes its place in
+// one step, so a failed write leaves any earlier file as it
 // was and no half-written file behind. The data reaches the disk (QSaveFile syncs the file)
 // before the file takes the target's place, and a replacement keeps the earlier file's
-// permissions and, where the process may set them, its owner and group.
+// permissions and, where the process may set them, its owner and group. A device, FIFO or
+// socket already there is written into instead, and a folder is refused.
 #pragma once
 
 #include <string>
 
+#include "platform/write_target.h"
+
 namespace quillon {
-
-inline constexpr const char* kStreamWriteErrorMessage = "Stream write error";
-
-// "Unable to create file "<path>"", the path as given.
-std::string UnableToCreateFileMessage(const std::string& path);
 
 // Writes exactly the given bytes to the UTF-8 path, replacing a file of that name without a
 // question. Raises quillon::Error with UnableToCreateFileMessage when the file cannot be put

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
@@ -102,7 +103,6 @@ std::vector<SourceOsKeyRead> ReadSourceOsKeys(const WindowsSetupLocation& setup)
                       kInstallDateKeyAccess, &handle) != ERROR_SUCCESS)
         return reads;
     const OpenKey setupKey(handle);
-    const std::wstring prefix = Utf8ToWide(kSourceOsKeyPrefix);
     const std::wstring installDate = Utf8ToWide(kInstallDateValueName);
     for (DWORD index = 0;; ++index) {
         // Key names are at most 255 characters.
@@ -113,10 +113,9 @@ std::vector<SourceOsKeyRead> ReadSourceOsKeys(const WindowsSetupLocation& setup)
         if (status == ERROR_NO_MORE_ITEMS) break;
         if (status != ERROR_SUCCESS) continue;
         const std::wstring subkey(name, length);
-        if (subkey.compare(0, prefix.size(), prefix) != 0) continue;
-
         SourceOsKeyRead read;
         read.key = WideToUtf8(subkey);
+        if (!IsSourceOsKeyName(read.key)) continue;
         HKEY sub = nullptr;
         read.installDate.openStatus =
             RegOpenKeyExW(setupKey.get(), subkey.c_str(), 0, kInstallDateKeyAccess, &sub);
@@ -134,11 +133,15 @@ std::vector<SourceOsKeyRead> ReadSourceOsKeys(const WindowsSetupLocation& setup)
 }
 
 InstallHistory ReadWindowsInstallHistory(const WindowsRegistryLocation& current,
-                                         const WindowsSetupLocation& setup) {
+                                         const WindowsSetupLocation& setup,
+                                         std::optional<std::int64_t> readAtSeconds) {
     InstallHistory history;
     history.current = WindowsInstallDateSource(current).Query();
     history.source = InstallSource::Registry;
-    for (const SourceOsKeyRead& read : ReadSourceOsKeys(setup)) AddSourceOsKey(history, read);
+    const std::int64_t readAt =
+        readAtSeconds ? *readAtSeconds : static_cast<std::int64_t>(std::time(nullptr));
+    for (const SourceOsKeyRead& read : ReadSourceOsKeys(setup))
+        AddSourceOsKey(history, read, readAt);
     return history;
 }
 

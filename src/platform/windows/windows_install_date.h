@@ -5,6 +5,8 @@
 // registry also by a 32-bit build. The calls' statuses go to ClassifyRegistryQuery.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,19 +40,21 @@ private:
     WindowsRegistryLocation location_;
 };
 
-// Where the earlier installations are kept: the subkeys of this key whose names begin with
-// "Source OS". Tests name a key of their own.
+// Where the earlier installations are kept: the subkeys of this key named "Source OS
+// (Updated on ...)", in any case. Tests name a key of their own.
 struct WindowsSetupLocation {
     RegistryRoot root = RegistryRoot::LocalMachine;
     std::string keyPath = kSetupKeyPath;  // UTF-8
 };
 
-// What each "Source OS" subkey holds, in the order the registry lists them; none when the
-// setup key cannot be opened.
+// What each "Source OS (Updated on ...)" subkey holds, in the order the registry lists them;
+// none when the setup key cannot be opened.
 std::vector<SourceOsKeyRead> ReadSourceOsKeys(const WindowsSetupLocation& setup = {});
 
-// The current install moment and every earlier one.
+// The current install moment and every earlier one, oldest first; an earlier one later than
+// `readAtSeconds` (by default the clock's moment of the call) is skipped with a warning.
 InstallHistory ReadWindowsInstallHistory(const WindowsRegistryLocation& current = {},
-                                         const WindowsSetupLocation& setup = {});
+                                         const WindowsSetupLocation& setup = {},
+                                         std::optional<std::int64_t> readAtSeconds = {});
 
 }  // namespace quillon

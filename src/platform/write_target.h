@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Where a file of the program's goes, and how, as Unix tools do it: a new name or an existing
+// regular file is replaced in one step (a failure leaves the earlier file whole); anything
+// else that already stands there (a character or block device, a FIFO, a socket, NUL or COM1
+// on Windows) is opened and written into, since replacing it would destroy the device or
+// starve the pipe's reader; a folder is refused. A symbolic link counts as what it points to.
+// No Qt, so both systems' writers share the rule.
+#pragma once
+
+#include <string>
+
+namespace quillon {
+
+inline constexpr const char* kStreamWriteErrorMessage = "Stream write error";
+
+// "Unable to create file "<path>"", the path as given.
+std::string UnableToCreateFileMessage(const std::string& path);
+
+// What stands at a path, links followed. Missing also when the system cannot tell (a folder
+// on the way that may not be searched): the write then fails with its own reason.
+enum class TargetKind { Missing, Regular, Directory, Other };
+
+enum class WriteWay { ReplaceInOneStep, WriteInto, Refuse };
+
+constexpr WriteWay WriteWayFor(TargetKind kind) {
+    switch (kind) {
+        case TargetKind::Missing:
+        case TargetKind::Regular:
+            return WriteWay::ReplaceInOneStep;
+        case TargetKind::Other:
+            return WriteWay::WriteInto;
+        case TargetKind::Directory:
+            break;
+    }
+    return WriteWay::Refuse;
+}
+
+// The kind of what stands at the UTF-8 path.
+TargetKind TargetKindOf(const std::string& path);
+
+// Opens the existing file at the UTF-8 path for writing, without creating, truncating or
+// renaming anything, and writes every byte into it. Raises quillon::Error with
+// UnableToCreateFileMessage when it cannot be opened (or has meanwhile become a regular file
+// or a folder) and with kStreamWriteErrorMessage when a write or the closing fails.
+void WriteInto(const std::string& path, const std::string& bytes);
+
+}  // namespace quillon
