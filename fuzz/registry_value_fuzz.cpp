@@ -92,12 +92,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(false, shown + ": another exception");
     }
 
-    // The same value under an earlier installation's key.
+    // The same value under an earlier installation's key, read in 2106.
     SourceOsKeyRead read;
     read.key = "Source OS (Updated on 5/8/2010 06:15:54)";
     read.installDate = r;
     InstallHistory history;
-    AddSourceOsKey(history, read);
+    AddSourceOsKey(history, read, 0xFFFFFFFF);
     FUZZ_CHECK(history.earlier.size() + history.warnings.size() == 1, shown);
     if (!history.warnings.empty())
         FUZZ_CHECK(history.warnings[0].find("\\" + read.key + "\"") != std::string::npos, shown);

@@ -67,7 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         else
             std::memcpy(read.installDate.data.data(), value.data(), value.size());
         read.productName = "Windows 10 Pro";
-        // One registry key has one name, whatever its case.
+        // A key's name is at most 255 characters and never holds a backslash, and one
+        // registry key has one name, whatever its case.
+        if (read.key.size() > 255 || read.key.find('\\') != std::string::npos) continue;
         if (std::find(names.begin(), names.end(), Lower(read.key)) != names.end()) continue;
         names.push_back(Lower(read.key));
         shown += " [" + fuzz::Shown(read.key) + "] type " + std::to_string(read.installDate.type) +
@@ -75,10 +77,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         reads.push_back(read);
     }
 
-    for (const SourceOsKeyRead& read : reads) AddSourceOsKey(history, read);
+    for (const SourceOsKeyRead& read : reads) AddSourceOsKey(history, read, now);
 
-    // Every key is an earlier installation or exactly one warning that names it.
-    FUZZ_CHECK(history.earlier.size() + history.warnings.size() == reads.size(), shown);
+    // Only "Source OS (Updated on ...)", compared without case, with something between the
+    // brackets; every such key is an earlier installation or exactly one warning that names
+    // it, and every other key is passed over.
+    const std::string prefix = "source os (updated on ";
+    const auto counted = [&](const std::string& name) {
+        return name.size() > prefix.size() + 1 && Lower(name).rfind(prefix, 0) == 0 &&
+               name.back() == ')';
+    };
+    const auto kept = std::count_if(reads.begin(), reads.end(),
+                                    [&](const SourceOsKeyRead& r) { return counted(r.key); });
+    FUZZ_CHECK(history.earlier.size() + history.warnings.size() == static_cast<std::size_t>(kept),
+               shown);
     for (const SourceOsKeyRead& read : reads) {
         const auto named = [&](const std::string& warning) {
             return warning.find("\\" + read.key + "\"") != std::string::npos;
@@ -87,7 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::count_if(history.earlier.begin(), history.earlier.end(),
                           [&](const EarlierInstall& e) { return e.key == read.key; });
         const auto warned = std::count_if(history.warnings.begin(), history.warnings.end(), named);
-        FUZZ_CHECK(listed + (warned > 0 ? 1 : 0) == 1, shown + " key " + fuzz::Shown(read.key));
+        FUZZ_CHECK(listed + (warned > 0 ? 1 : 0) == (counted(read.key) ? 1 : 0),
+                   shown + " key " + fuzz::Shown(read.key));
     }
     for (const EarlierInstall& e : history.earlier) {
         FUZZ_CHECK(e.seconds != 0, shown);
