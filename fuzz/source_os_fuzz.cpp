@@ -77,30 +77,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         reads.push_back(read);
     }
 
-    for (const SourceOsKeyRead& read : reads) AddSourceOsKey(history, read, now);
-
     // Only "Source OS (Updated on ...)", compared without case, with something between the
     // brackets; every such key is an earlier installation or exactly one warning that names
-    // it, and every other key is passed over.
+    // it, and every other key is passed over. Each key is looked at as it is added, since a
+    // name may hold another's.
     const std::string prefix = "source os (updated on ";
     const auto counted = [&](const std::string& name) {
         return name.size() > prefix.size() + 1 && Lower(name).rfind(prefix, 0) == 0 &&
                name.back() == ')';
     };
-    const auto kept = std::count_if(reads.begin(), reads.end(),
-                                    [&](const SourceOsKeyRead& r) { return counted(r.key); });
-    FUZZ_CHECK(history.earlier.size() + history.warnings.size() == static_cast<std::size_t>(kept),
-               shown);
     for (const SourceOsKeyRead& read : reads) {
-        const auto named = [&](const std::string& warning) {
-            return warning.find("\\" + read.key + "\"") != std::string::npos;
-        };
-        const auto listed =
-            std::count_if(history.earlier.begin(), history.earlier.end(),
-                          [&](const EarlierInstall& e) { return e.key == read.key; });
-        const auto warned = std::count_if(history.warnings.begin(), history.warnings.end(), named);
-        FUZZ_CHECK(listed + (warned > 0 ? 1 : 0) == (counted(read.key) ? 1 : 0),
-                   shown + " key " + fuzz::Shown(read.key));
+        const std::size_t earlierBefore = history.earlier.size();
+        const std::size_t warningsBefore = history.warnings.size();
+        AddSourceOsKey(history, read, now);
+        const std::size_t added = history.earlier.size() - earlierBefore;
+        const std::size_t warned = history.warnings.size() - warningsBefore;
+        const std::string about = shown + " key " + fuzz::Shown(read.key);
+        FUZZ_CHECK(added + warned == (counted(read.key) ? 1u : 0u), about);
+        if (warned)
+            FUZZ_CHECK(history.warnings.back().find("\"HKLM\\SYSTEM\\Setup\\" + read.key + "\"") !=
+                           std::string::npos,
+                       about + ": " + fuzz::Shown(history.warnings.back()));
+        if (added)
+            FUZZ_CHECK(
+                std::count_if(history.earlier.begin(), history.earlier.end(),
+                              [&](const EarlierInstall& e) { return e.key == read.key; }) == 1,
+                about);
     }
     for (const EarlierInstall& e : history.earlier) {
         FUZZ_CHECK(e.seconds != 0, shown);
