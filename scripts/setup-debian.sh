@@ -35,9 +35,10 @@ test_packages=(
     # the per-machine Windows Installer package (wixl, msibuild and msiinfo, at a fixed
     # time), and signing the downloads
     wixl msitools faketime osslsigncode
-    # The command line's JSON against its schema; the fleet playbook (WinRM for its Windows
-    # group), over SSH to test hosts in network namespaces
+    # The command line's JSON against its schema; the fleet playbooks (WinRM for their
+    # Windows group), over SSH to test hosts in network namespaces, and Ansible's apt module
     python3-jsonschema ansible python3-winrm openssh-server openssh-client iproute2 util-linux
+    python3-apt
     # The Debian package's checks
     lintian
     # The fuzz targets (clang with libFuzzer and the sanitizers' run time) and the fleet

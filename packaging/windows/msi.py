@@ -44,12 +44,12 @@ def run(cmd, cwd=None):
 
 def main():
     ap = argparse.ArgumentParser()
-    ap.add_argument("--wxs", required=True)
-    ap.add_argument("--stage", required=True)
+    ap.add_argument("--wxs")
+    ap.add_argument("--stage")
     ap.add_argument("--arch", required=True, choices=["win32", "win64"])
     ap.add_argument("--version", required=True)
-    ap.add_argument("--icon", required=True)
-    ap.add_argument("--out", required=True)
+    ap.add_argument("--icon")
+    ap.add_argument("--out")
     ap.add_argument("--wixl", default="wixl")
     ap.add_argument("--msibuild", default="msibuild")
     ap.add_argument("--faketime", default="faketime")
@@ -59,6 +59,8 @@ def main():
     if args.print_product_code:
         print("{" + product_code(args.arch, args.version) + "}")
         return
+    if not (args.wxs and args.stage and args.icon and args.out):
+        ap.error("--wxs, --stage, --icon and --out are needed to build")
 
     win64 = args.arch == "win64"
     inputs = hashlib.sha256()

@@ -306,7 +306,7 @@ necesario para volver a enlazar quillon.exe con una versión modificada de Qt:
     aplica antes a ese código los cambios de scripts/qt-patches (cada archivo dice qué
     cambia y por qué), con esta línea de configure:
       {configure}
-  - quillon.exe se compila contra ese Qt como dice el apartado "Windows" del README:
+  - quillon.exe se compila contra ese Qt como dice docs/windows.md:
       cmake -S . -B build/windows -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \\
           -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-program-i686.cmake -DQUILLON_QT_PREFIX=<Qt>
       cmake --build build/windows

@@ -5,8 +5,15 @@
 ; shows Quillon's licence with the third-party notices and refuses Windows before 10, where
 ; Qt 6 cannot run. makensis gets VERSION, VERSION_QUAD (four numbers), PUBLISHER, ARCH (win32
 ; or win64), STAGE (the folder with quillon.exe, quillon.com, LICENSE.txt,
-; THIRD-PARTY-NOTICES.txt and the licence page's text), ICON and OUTFILE on its command line.
+; THIRD-PARTY-NOTICES.txt and the licence page's text), ICON and OUTFILE on its command line,
+; and SIGN when the build signs.
 Unicode true
+; With SIGN (a command that signs the file named after it), the installer and the uninstaller
+; it writes are signed as makensis finishes each.
+!ifdef SIGN
+    !finalize '${SIGN} "%1"'
+    !uninstfinalize '${SIGN} "%1"'
+!endif
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 

@@ -6,16 +6,17 @@ zips them: the same inputs give the same zip, byte for byte, and the same instal
 stores each file's time).
 
     stage.py --source-dir DIR --stage DIR --zip OUT.zip --strip STRIP NAME=PATH ...
-             [--also NAME=PATH ...]
+             [--also NAME=PATH ...] [--sign COMMAND]
 
 The time is SOURCE_DATE_EPOCH, or else the time of the source's last commit. Programs
 (*.exe, *.com) are stripped into the stage with that time in their PE header, where strip
-would write the current time. Files named *.txt that are not CR LF already get CR LF line
-ends, for the Notepad of older Windows 10. The zip holds the NAMEs in the order given, with
+would write the current time, and signed by COMMAND when one is given. Files named *.txt
+that are not CR LF already get CR LF line ends, for the Notepad of older Windows 10. The zip holds the NAMEs in the order given, with
 no owner, permissions or time zone.
 """
 import argparse
 import os
+import shlex
 import shutil
 import subprocess
 import sys
@@ -44,6 +45,8 @@ def main():
     ap.add_argument("--strip", required=True, help="the strip program for the executables")
     ap.add_argument("--also", action="append", default=[],
                     help="NAME=PATH staged with the same time but left out of the zip")
+    ap.add_argument("--sign", help="a command that signs the file named after it in place "
+                    "(sign.py's); without it the programs are not signed")
     ap.add_argument("files", nargs="+", metavar="NAME=PATH")
     args = ap.parse_args()
     epoch = max(source_date_epoch(args.source_dir), DOS_EPOCH)
@@ -58,6 +61,8 @@ def main():
                 # binutils takes the PE header's time from SOURCE_DATE_EPOCH.
                 env = dict(os.environ, SOURCE_DATE_EPOCH=str(epoch))
                 subprocess.run([args.strip, "-o", target + ".tmp", path], env=env, check=True)
+                if args.sign:
+                    subprocess.run(shlex.split(args.sign) + [target + ".tmp"], check=True)
                 os.replace(target + ".tmp", target)
             elif name.endswith(".txt"):
                 with open(path, "rb") as f:

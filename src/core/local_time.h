@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Local time. An offset is minutes east of UTC, as ISO 8601 writes it: local time = UTC +
 // offset (UTC-05:00 is -300, UTC+05:30 is +330). The system's zone sources give it in this
-// sense; only the Windows zone, whose bias counts the other way, turns it round, once.
+// sense; a Windows bias, which counts the other way, is turned round where it is read.
 #pragma once
 
 #include <cstdint>

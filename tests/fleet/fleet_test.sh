@@ -27,82 +27,26 @@ if [ "$(stat -c %W /)" != 0 ] && [ "$(stat -c %W /)" != - ]; then
 fi
 
 tmp=$(mktemp -d)
-namespaces=()
-links=()
-sshd_jobs=()
+. "$here/ssh_hosts.sh"
 cleanup() {
     local pid
-    for pidfile in "$tmp"/sshd*.pid "$tmp/hung.pid"; do
-        [ -f "$pidfile" ] && pid=$(cat "$pidfile") && kill "$pid" 2>/dev/null || true
-    done
-    for job in "${sshd_jobs[@]}"; do
-        kill "$job" 2>/dev/null || true
-        wait "$job" 2>/dev/null || true
-    done
-    # Whatever still runs in a test host: the sessions of its sshd.
-    for ns in "${namespaces[@]}"; do
-        for pid in $(ip netns pids "$ns" 2>/dev/null); do kill "$pid" 2>/dev/null || true; done
-        ip netns delete "$ns" 2>/dev/null || true
-    done
-    for link in "${links[@]}"; do ip link delete "$link" 2>/dev/null || true; done
+    [ -f "$tmp/hung.pid" ] && pid=$(cat "$tmp/hung.pid") && kill "$pid" 2>/dev/null || true
+    ssh_hosts_cleanup
     rm -rf "$tmp"
 }
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
-# The SSH hosts: a client key, and per host a host key, an address and an install moment.
-ssh-keygen -q -t ed25519 -N '' -C quillon-fleet-test -f "$tmp/client"
-mkdir -p /run/sshd  # sshd's privilege separation folder, which the package's service makes
-block=$(($$ % 200 + 20))
-! ip -o addr show | grep -q " 198\.18\.$block\." || fail "198.18.$block.0/24 is in use here already"
+# The SSH hosts, each with its install moment and the program on its PATH.
+ssh_hosts_init
+block=$ssh_block
 moments=(0 1273299354 1577880000)  # 2010-05-08 06:15:54 and 2020-01-01 12:00:00 UTC
 for i in 1 2; do
-    ns=quillon-fleet-$$-$i
-    outside=qf$$o$i inside=qf$$i$i
-    address=198.18.$block.$((4 * i - 2))
-    ip netns add "$ns" 2>"$tmp/netns.err" ||
-        fail "no network namespace for the test hosts: $(cat "$tmp/netns.err")"
-    namespaces+=("$ns")
-    ip link add "$outside" type veth peer name "$inside" netns "$ns"
-    links+=("$outside")
-    ip addr add "198.18.$block.$((4 * i - 3))/30" dev "$outside"
-    ip link set "$outside" up
-    ip -n "$ns" link set lo up
-    ip -n "$ns" addr add "$address/30" dev "$inside"
-    ip -n "$ns" link set "$inside" up
-
-    ssh-keygen -q -t ed25519 -N '' -C "host$i" -f "$tmp/host$i"
-    echo "$address $(cut -d' ' -f1,2 "$tmp/host$i.pub")" >>"$tmp/known_hosts"
-    cat >"$tmp/sshd$i.conf" <<CONF
-ListenAddress $address
-HostKey $tmp/host$i
-PidFile $tmp/sshd$i.pid
-AuthorizedKeysFile $tmp/client.pub
-PermitRootLogin prohibit-password
-PasswordAuthentication no
-KbdInteractiveAuthentication no
-UsePAM no
-StrictModes no
-X11Forwarding no
-Subsystem sftp internal-sftp
-SetEnv "ASAN_OPTIONS=${ASAN_OPTIONS:-}" "LSAN_OPTIONS=${LSAN_OPTIONS:-}"
-CONF
-    # The host's own system: its install moment, and the program on its PATH.
-    ip netns exec "$ns" bash "$here/../cli/with_install_moment.sh" "${moments[$i]}" \
-        bash -c 'mount -t tmpfs -o size=1m quillon-bin /usr/local/bin &&
-                 ln -s "$1" /usr/local/bin/quillon && exec /usr/sbin/sshd -D -e -f "$2"' \
-        _ "$exe" "$tmp/sshd$i.conf" >"$tmp/sshd$i.log" 2>&1 &
-    sshd_jobs+=($!)
+    ssh_host_start "$i" "${moments[$i]}" \
+        'mount -t tmpfs -o size=1m quillon-bin /usr/local/bin && ln -s "$1" /usr/local/bin/quillon' \
+        "$exe"
 done
-for i in 1 2; do
-    address=198.18.$block.$((4 * i - 2))
-    for _ in $(seq 100); do
-        timeout 1 bash -c ">/dev/tcp/$address/22" 2>/dev/null && continue 2
-        kill -0 "${sshd_jobs[$((i - 1))]}" 2>/dev/null || break
-        sleep 0.1
-    done
-    fail "the sshd of test host $i did not listen on $address: $(cat "$tmp/sshd$i.log")"
-done
+ssh_hosts_wait
 
 # A program that fails, and one that answers nonsense: their words are data, never templates.
 mkdir "$tmp/fake programs"
@@ -143,19 +87,11 @@ s = socket.socket()
 s.bind(("127.0.0.1", 0))
 print(s.getsockname()[1])')
 
-python3 - "$tmp" "$exe" "$block" "$closed_port" >"$tmp/inventory.yml" <<'PY'
+python3 - "$tmp" "$exe" "$block" "$closed_port" "$ssh_host_vars" >"$tmp/inventory.yml" <<'PY'
 import json, sys
-tmp, exe, block, closed_port = sys.argv[1:]
+tmp, exe, block, closed_port, ssh_vars = sys.argv[1:]
 local = {"ansible_connection": "local", "ansible_python_interpreter": sys.executable}
-ssh = {
-    "ansible_user": "root",
-    "ansible_ssh_private_key_file": tmp + "/client",
-    "ansible_ssh_common_args": "-o UserKnownHostsFile=" + tmp + "/known_hosts "
-                               "-o StrictHostKeyChecking=yes -o IdentitiesOnly=yes "
-                               "-o ControlMaster=no",
-    "ansible_remote_tmp": tmp + "/remote",
-    "ansible_python_interpreter": "/usr/bin/python3",
-}
+ssh = json.loads(ssh_vars)
 inventory = {"all": {"children": {
     "windows": {"hosts": {"closed-pc": {
         "ansible_host": "127.0.0.1", "ansible_port": int(closed_port),

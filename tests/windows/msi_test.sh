@@ -7,7 +7,7 @@
 # files in Program Files\Quillon (Program Files (x86) for the 32-bit package), the folder on
 # the system PATH (a new cmd runs `quillon --version` from another folder), a Start-menu
 # entry and the Programs and Features entry, and the installed program fills its box;
-# `msiexec /f` repairs a deleted file; a package of a higher version upgrades in place (one
+# a repair (REINSTALL=ALL) restores a deleted file; a package of a higher version upgrades in place (one
 # entry, its files); `msiexec /x` removes everything but a report saved in the folder, and
 # takes the folder off PATH. Each msiexec run writes a verbose log. A screenshot of the
 # refusal goes to SHOTS.
@@ -98,8 +98,10 @@ msiexec() {
 system_path() {
     wine reg query "$environment" /v PATH 2>/dev/null | tr -d '\r' | sed -n 's/^ *PATH *REG_[A-Z_]* *//p'
 }
+# Both views of the registry: Wine 8 writes a 32-bit package's entry into the 32-bit one.
 entries() {
-    wine reg query "$uninstall_key" /reg:64 2>/dev/null | tr -d '\r' | grep -F -e "$code10" -e "$code11" || true
+    { wine reg query "$uninstall_key" /reg:64 2>/dev/null; wine reg query "$uninstall_key" /reg:32 2>/dev/null; } |
+        tr -d '\r' | grep -F -e "$code10" -e "$code11" | sort -u || true
 }
 # What is where after each run, as the note shows it.
 state() {
@@ -126,11 +128,12 @@ for version in win7 win81; do
         "$(log_property "refused-$version.log" WINDOWSBUILD): refused"
     state
 done
-# Shown to a person (msiexec's own window), the refusal is the installer's sentence.
+# Shown to a person (msiexec's own window, which Wine titles in English), the refusal is
+# the installer's sentence.
 wine msiexec /i 'C:\quillon-1.0.msi' >"$tmp/refusal.log" 2>&1 &
 E2E_PIDS+=($!)
 refusal=$!
-box=$(timeout 60 xdotool search --sync --onlyvisible --name 'Quillon' | head -n1) ||
+box=$(timeout 60 xdotool search --sync --onlyvisible --name '^Install Failed$|Quillon' | head -n1) ||
     fail "no refusal message on Windows 8.1"
 sleep 1
 import -window root "$shots/msi-refused-win81.png"
@@ -156,8 +159,10 @@ grep -qF ";$folder" <<<"$(system_path)" || fail "$folder is not on the system PA
 version=$(wine cmd /c 'cd /d C:\users && quillon --version' 2>/dev/null | tr -d '\r')
 [ "$version" = "quillon 1.0" ] || fail "quillon --version from C:\\users printed '$version'"
 echo "  cmd /c quillon --version in C:\\users: $version"
-entry=$(wine reg query "$uninstall_key\\$code10" /reg:64 2>/dev/null | tr -d '\r') ||
+entry=$(wine reg query "$uninstall_key\\$code10" /reg:64 2>/dev/null ||
+    wine reg query "$uninstall_key\\$code10" /reg:32 2>/dev/null) ||
     fail "no Programs and Features entry $code10"
+entry=$(tr -d '\r' <<<"$entry")
 for field in "DisplayName    REG_SZ    Quillon" "DisplayVersion    REG_SZ    1.0" \
     "Publisher    REG_SZ    Brastel" "InstallLocation    REG_SZ    $folder\\" \
     "URLInfoAbout    REG_SZ    https://www.brastel.example/" "UninstallString    REG_EXPAND_SZ    MsiExec.exe /X$code10"; do
@@ -182,9 +187,11 @@ wineserver -w
 msiexec again.log /i 'C:\quillon-1.0.msi'
 [ "$status" = 0 ] && [ "$(entries | wc -l)" = 1 ] || fail "a second msiexec /i: status $status, $(entries)"
 rm "$installed/quillon.com"
-msiexec repair.log /fa 'C:\quillon-1.0.msi'
+# `msiexec /fa` is these two properties; Wine 8's msiexec answers /f with 1605 (not
+# installed) for a package and 1 for a product code, so the properties are given.
+msiexec repair.log /i 'C:\quillon-1.0.msi' REINSTALL=ALL REINSTALLMODE=amus
 [ "$status" = 0 ] && cmp -s "$installed/quillon.com" "$stage/quillon.com" ||
-    fail "msiexec /fa did not restore quillon.com (status $status)"
+    fail "the repair did not restore quillon.com (status $status)"
 echo "repaired: quillon.com restored"
 
 # A higher version upgrades in place: one entry, its files, the folder once on PATH.

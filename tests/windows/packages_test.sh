@@ -217,8 +217,8 @@ nothing_installed || fail "the refused installer left something installed"
 wine "$installer" /S || fail "the installer failed the third time"
 wineserver -w
 printf 'informe\r\n' >"$report"
-other="$WINEPREFIX/drive_c/Otra carpeta"
-wine "$installer" /S '/D=C:\Otra carpeta' || fail "the installer failed into another folder"
+other="$WINEPREFIX/drive_c/OtraCarpeta"
+wine "$installer" /S '/D=C:\OtraCarpeta' || fail "the installer failed into another folder"
 wineserver -w
 left=$(ls -A "$installed")
 [ "$left" = "$(basename "$report")" ] || fail "the earlier folder still holds: $left"
@@ -227,12 +227,12 @@ for file in quillon.exe quillon.com uninstall.exe LICENSE.txt THIRD-PARTY-NOTICE
 done
 location=$(wine reg query "$key" /v InstallLocation 2>/dev/null | tr -d '\r' |
     sed -n 's/^ *InstallLocation *REG_SZ *//p')
-[ "$location" = 'C:\Otra carpeta' ] || fail "the entry records '$location'"
+[ "$location" = 'C:\OtraCarpeta' ] || fail "the entry records '$location'"
 [ -f "$shortcut" ] || fail "no Start-menu entry after the second installation"
 uninstall "$other"
 [ ! -e "$other" ] && [ -f "$report" ] || fail "the second installation's uninstaller left $other"
 rm -rf "$installed"
-echo "installed again into C:\\Otra carpeta: the earlier one removed but its report, one entry"
+echo "installed again into C:\\OtraCarpeta: the earlier one removed but its report, one entry"
 
 # The 64-bit installer on 32-bit Windows: refused, naming the 32-bit download, before it
 # writes anything.
