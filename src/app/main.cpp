@@ -15,6 +15,7 @@ int main(int argc, char* argv[]) {
     if (!quillon::WantsWindow(quillon::ArgumentsOf(argc, argv)))
         return quillon::RunCommandLine(argc, argv);
 
+    quillon::QuietUnsetRuntimeDirNote();
     std::optional<quillon::DisplayGuard> displayGuard(std::in_place);
     QApplication app(argc, argv);
     displayGuard.reset();

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Errors of the program: an exception that carries the message the user sees in the
-// standard error box. Nothing below the user interface catches one.
+// standard error box. Nothing below the user interface and the command line catches one:
+// the window shows it in the error box, the command line prints it and exits with 1.
 #pragma once
 
 #include <stdexcept>

@@ -11,7 +11,9 @@
 namespace quillon {
 
 // Seconds east of UTC in force at the moment, given in seconds since 1970-01-01 00:00 UTC;
-// daylight saving of that date included. Reads TZ afresh, so a change is seen at once.
+// daylight saving of that date included. On Linux it reads TZ afresh (tzset), so a change
+// is seen at once; on Windows TZ plays no part: the zone is the system's settings', as Qt
+// reads them.
 std::int32_t SystemZoneOffsetSeconds(std::int64_t secondsSinceEpoch);
 
 }  // namespace quillon

@@ -12,7 +12,8 @@ exe=$1
 shot=${2:-}
 
 start_xvfb
-start_app env LC_ALL=es_ES.UTF-8 LANG=es_ES.UTF-8 "$exe"
+# As su or a bare X server leave it: no XDG_RUNTIME_DIR, about which the terminal hears nothing.
+start_app env -u XDG_RUNTIME_DIR LC_ALL=es_ES.UTF-8 LANG=es_ES.UTF-8 "$exe"
 wid=$(wait_window "Quillon 1.0") || fail "no window titled Quillon 1.0; program said: $(app_output)"
 
 window_geometry "$wid"
@@ -47,4 +48,5 @@ close_window "$wid"
 status=0
 wait "$APP_PID" || status=$?
 [ "$status" = 0 ] || fail "the program ended with exit code $status after its window was closed: $(app_output)"
+! grep -q 'XDG_RUNTIME_DIR' "$E2E_TMP/app.err" || fail "the terminal was told: $(cat "$E2E_TMP/app.err")"
 echo "main window: ok"

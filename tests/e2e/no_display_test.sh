@@ -26,4 +26,22 @@ for display in unset ":$free"; do
         fail "DISPLAY $display: the line names neither variable: $(cat "$E2E_TMP/err")"
     echo "DISPLAY $display: exit 1, $(cat "$E2E_TMP/err")"
 done
+
+# A platform plug-in that is not there is no display problem, even where the display works:
+# the line names the plug-in and those that are available.
+for how in option variable; do
+    status=0
+    if [ "$how" = option ]; then
+        env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:0 "$exe" -platform nosuch >"$E2E_TMP/out" 2>"$E2E_TMP/err" || status=$?
+    else
+        env -u WAYLAND_DISPLAY DISPLAY=:0 QT_QPA_PLATFORM=nosuch "$exe" >"$E2E_TMP/out" 2>"$E2E_TMP/err" || status=$?
+    fi
+    [ "$status" = 1 ] || fail "platform nosuch ($how): exit code $status, not 1: $(cat "$E2E_TMP/err")"
+    lines=$(grep -c . "$E2E_TMP/err" || true)
+    [ "$lines" = 1 ] || fail "platform nosuch ($how): $lines lines on stderr, not one: $(cat "$E2E_TMP/err")"
+    grep -q '^quillon: no Qt platform plug-in "nosuch" .*available platform plug-ins: .*xcb' "$E2E_TMP/err" &&
+        grep -q 'available platform plug-ins: .*offscreen' "$E2E_TMP/err" || fail "platform nosuch ($how): $(cat "$E2E_TMP/err")"
+    ! grep -q 'cannot open a display' "$E2E_TMP/err" || fail "platform nosuch ($how) called a display problem"
+    echo "platform nosuch ($how): exit 1, $(cat "$E2E_TMP/err")"
+done
 echo "no display: ok"

@@ -191,6 +191,10 @@ TEST(FeedbackPage, SubmitsOnlyTheMessageAndTheEmail) {
 // the program's constants hold.
 TEST(FeedbackPage, AgreesWithTheProgramsConstants) {
     const std::string page = EmbeddedPage();
+    // A page with a relay is the page it always was: no word about a mail program.
+    EXPECT_STREQ(kFeedbackMode, "relay");
+    for (const char* absent : {"mail_note", "mailto:", "<!-- mail-", "<!-- relay-"})
+        EXPECT_EQ(page.find(absent), std::string::npos) << absent;
     for (const std::string& value : {std::string("action=\"") + kRelayEndpoint + "\"",
                                      std::string("placeholder=\"") + kEmailPlaceholder + "\""}) {
         SCOPED_TRACE(value);

@@ -57,24 +57,27 @@ check_tree() {
     appstreamcli validate-tree --no-net "$root" || fail "appstreamcli rejects the installed tree"
 }
 
-# Every file that the install and the package hold, and no other.
+# Every file that the install (KIND install) or the package (KIND deb) holds, and no other:
+# the Debian changelog and lintian's overrides only in the package.
 expected_files() {
-    local app_id=$1
-    printf '%s\n' ./usr/bin/quillon \
-        "./usr/share/applications/$app_id.desktop" \
-        ./usr/share/doc/quillon/copyright \
-        ./usr/share/doc/quillon/changelog.Debian.gz \
-        ./usr/share/lintian/overrides/quillon \
-        ./usr/share/man/man1/quillon.1.gz \
-        ./usr/share/icons/hicolor/128x128/apps/quillon.png \
-        ./usr/share/icons/hicolor/scalable/apps/quillon.svg \
-        "./usr/share/metainfo/$app_id.metainfo.xml" | sort
+    local app_id=$1 kind=$2
+    {
+        printf '%s\n' ./usr/bin/quillon \
+            "./usr/share/applications/$app_id.desktop" \
+            ./usr/share/doc/quillon/copyright \
+            ./usr/share/man/man1/quillon.1.gz \
+            ./usr/share/icons/hicolor/128x128/apps/quillon.png \
+            ./usr/share/icons/hicolor/scalable/apps/quillon.svg \
+            "./usr/share/metainfo/$app_id.metainfo.xml"
+        [ "$kind" = install ] ||
+            printf '%s\n' ./usr/share/doc/quillon/changelog.Debian.gz ./usr/share/lintian/overrides/quillon
+    } | sort
 }
 
 check_file_list() {
-    local actual=$1 app_id=$2
+    local actual=$1 app_id=$2 kind=$3
     local diff_out
-    diff_out=$(diff <(expected_files "$app_id") <(echo "$actual" | sort)) ||
+    diff_out=$(diff <(expected_files "$app_id" "$kind") <(echo "$actual" | sort)) ||
         fail "installed files differ from the expected ones (< missing, > unexpected):
 $diff_out"
 }
@@ -86,7 +89,7 @@ install)
     build=$1 work=$2 app_id=$3
     rm -rf "$work/destdir"
     DESTDIR=$work/destdir cmake --install "$build" --prefix /usr
-    check_file_list "$(cd "$work/destdir" && find . ! -type d)" "$app_id"
+    check_file_list "$(cd "$work/destdir" && find . ! -type d)" "$app_id" install
     check_tree "$work/destdir" "$app_id"
     ;;
 deb)
@@ -120,7 +123,7 @@ contents)
     done
     # A release package: no sanitizer run-time slipped in.
     ! echo "$depends" | grep -q -E 'libasan|libubsan' || fail "Depends names a sanitizer library"
-    check_file_list "$(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ {print $6}')" "$app_id"
+    check_file_list "$(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ {print $6}')" "$app_id" deb
     rm -rf "$work/contents"
     dpkg-deb -x "$deb" "$work/contents"
     file -b "$work/contents/usr/bin/quillon" | grep -q 'ELF .* executable\|ELF .*pie executable' ||

@@ -13,6 +13,7 @@
 
 #include "core/install_date.h"
 #include "support/dates.h"
+#include "support/environment_guard.h"
 #include "support/time_zones.h"
 
 namespace quillon {
@@ -62,6 +63,26 @@ TEST_P(SystemUtcOffsetTest, IsTheOffsetInForceAtTheMoment) {
 
 INSTANTIATE_TEST_SUITE_P(Zones, SystemUtcOffsetTest, testing::ValuesIn(test::ZoneMoments()),
                          TestName);
+
+// A TZ set with no tzset() of the caller's is seen at the next reading: the zone source
+// reads TZ afresh itself (localtime_r need not). Each zone is set on top of the one before,
+// and none is the zone the test started in.
+TEST(SystemUtcOffsetTest, SeesATzSetWithoutTzset) {
+    const TimeZoneGuard start("UTC");
+    // 2020-01-15 12:00:00 UTC: standard time in both hemispheres' zones below.
+    const SerialDateTime moment = InstallCountToDateTime(1579089600);
+    struct Row {
+        const char* zone;
+        std::int32_t minutesEast;
+    };
+    const Row rows[] = {{"Asia/Tokyo", 540}, {"America/New_York", -300},
+                        {"Asia/Kolkata", 330}, {"UTC+10", -600}, {"Europe/Madrid", 60}};
+    test::EnvironmentGuard tz;
+    for (const Row& row : rows) {
+        tz.Set("TZ", row.zone);  // no tzset() here
+        EXPECT_EQ(SystemUtcOffset().MinutesEastAt(moment), row.minutesEast) << row.zone;
+    }
+}
 
 TEST(SystemClockTest, TellsLocalTimeInEveryZone) {
     std::set<std::string> zones;

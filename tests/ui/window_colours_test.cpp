@@ -143,6 +143,17 @@ void SystemColoursTest::followsAChangeOfScheme() {
     QTRY_COMPARE(form->palette().color(QPalette::Window),
                  QApplication::palette().color(QPalette::ToolTipBase));
     QTRY_COMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+
+    // A light scheme whose own link colour reads too (a dark red on white): the design's blue
+    // stays, since it reads as well.
+    QPalette reddish = QApplication::style()->standardPalette();
+    reddish.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xFF));
+    reddish.setColor(QPalette::Link, QColor(0x99, 0x00, 0x00));
+    QApplication::setPalette(reddish);
+    QTRY_COMPARE(form->palette().color(QPalette::Window),
+                 QApplication::palette().color(QPalette::ToolTipBase));
+    QTest::qWait(50);
+    QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
 }
 
 void SystemColoursTest::appliedAgainOnEveryChange() {

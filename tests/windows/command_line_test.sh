@@ -6,8 +6,9 @@
 # redirected to a file by cmd.exe, with the exit status reaching %ERRORLEVEL% and the caller;
 # the console companion quillon.com giving the same answers, and its output coming before
 # cmd's next prompt; a reading error kept out of the file; earlier installations under
-# "Source OS" keys, the oldest one the first install, a key with a text InstallDate skipped
-# with a warning.
+# "Source OS (Updated on ...)" keys in any case, oldest first, the oldest one the first
+# install, a key with a text InstallDate, 0 or a moment after the reading skipped with a
+# warning; NUL and the \\?\ and \\.\ forms of a path as FILE.
 #   command_line_test.sh PROGRAM_DIR     (quillon.exe and quillon.com; QUILLON_SCHEMA: the
 #                                         JSON Schema file)
 set -euo pipefail
@@ -182,4 +183,67 @@ PY
 done
 echo "with two Source OS keys and a text one: first_install $older_key, one warning:"
 cat "$tmp/history.json"
+
+# Only keys named "Source OS (Updated on ...)" count, in any case; an InstallDate of 0 or one
+# after the moment of reading (0xFFFFFFFF is 2106) is skipped with a warning naming the key;
+# earlier_installs are oldest first.
+oldest=1170374400  # 2007-02-02 00:00:00 UTC
+upper_key="SOURCE OS (UPDATED ON 2/2/2007 00:00:00)"
+zero_key="Source OS (Updated on 1/1/1970 00:00:00)"
+future_key="Source OS (Updated on 2/7/2106 06:28:15)"
+reg add "$setup\\$upper_key" /v InstallDate /t REG_DWORD /d $oldest /f
+reg add "$setup\\Source OSX" /v InstallDate /t REG_DWORD /d 1000000000 /f
+reg add "$setup\\Source OS" /v InstallDate /t REG_DWORD /d 1000000001 /f
+reg add "$setup\\$zero_key" /v InstallDate /t REG_DWORD /d 0 /f
+reg add "$setup\\$future_key" /v InstallDate /t REG_DWORD /d 0xffffffff /f
+for program in quillon.exe quillon.com; do
+    status=0
+    wine "$program" --json >"$tmp/history.json" 2>"$tmp/err" || status=$?
+    [ "$status" = 0 ] || fail "$program with more Source OS keys: exit $status: $(cat "$tmp/err")"
+    check_json "$tmp/history.json" "$prefix_moment" "$oldest" "$tmp/report.txt" ||
+        fail "$program with more Source OS keys: $(cat "$tmp/history.json")"
+    /usr/bin/python3 - "$tmp/history.json" "$upper_key" "$older_key" "$between_key" "$text_key" \
+        "$zero_key" "$future_key" <<'PY' ||
+import json, sys
+answer = json.load(open(sys.argv[1], encoding='utf-8'))
+upper_key, older_key, between_key, text_key, zero_key, future_key = sys.argv[2:8]
+assert answer['first_install']['key'] == upper_key, answer['first_install']
+keys = [e['key'] for e in answer['earlier_installs']]
+assert keys == [upper_key, older_key, between_key], keys
+seconds = [e['seconds'] for e in answer['earlier_installs']]
+assert seconds == sorted(seconds), seconds
+warnings = answer['warnings']
+assert len(warnings) == 3, warnings
+for key in (text_key, zero_key, future_key):
+    assert sum(key in w for w in warnings) == 1, (key, warnings)
+assert any(zero_key in w and ' es 0, ' in w for w in warnings), warnings
+assert any(future_key in w and 'posterior' in w for w in warnings), warnings
+PY
+        fail "$program with more Source OS keys: $(cat "$tmp/history.json")"
+done
+echo "with SOURCE OS in capitals, Source OSX, a bare Source OS, an InstallDate of 0 and one in 2106:"
+cat "$tmp/history.json"
+
+# FILE as Windows writes it: NUL takes the answer and nothing is made; the long-path and
+# device-namespace forms of a path on drive C write that file.
+for program in quillon.exe quillon.com; do
+    for option in --json --report; do
+        status=0
+        wine "$program" "$option" NUL >"$tmp/out" 2>"$tmp/err" || status=$?
+        [ "$status" = 0 ] && [ ! -s "$tmp/err" ] || fail "$program $option NUL: exit $status: $(cat "$tmp/err")"
+    done
+    [ ! -e NUL ] && [ ! -e nul ] || fail "$program made a file named NUL"
+    rm -f largo.txt dispositivo.json
+    status=0
+    wine "$program" --report '\\?\C:\quillon\largo.txt' >"$tmp/out" 2>"$tmp/err" || status=$?
+    [ "$status" = 0 ] || fail "$program --report \\?\C:\...: exit $status: $(cat "$tmp/err")"
+    cmp -s largo.txt "$tmp/report.txt" || fail "$program --report \\?\C:\...: $(od -c largo.txt 2>&1 | head -3)"
+    status=0
+    wine "$program" --json '\\.\C:\quillon\dispositivo.json' >"$tmp/out" 2>"$tmp/err" || status=$?
+    [ "$status" = 0 ] || fail "$program --json \\.\C:\...: exit $status: $(cat "$tmp/err")"
+    check_json dispositivo.json "$prefix_moment" "$oldest" || fail "$program --json \\.\C:\...: $(cat dispositivo.json)"
+    echo "$program: --json NUL and --report NUL exit 0;" '\\?\C:\quillon\largo.txt and \\.\C:\quillon\dispositivo.json written'
+
+done
+ls -l "$work"
 echo "command line under Wine: ok"

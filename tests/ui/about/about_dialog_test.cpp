@@ -72,6 +72,7 @@ class AboutDialogTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void creditsKeepClearOfTheWebAddress();
     void init();
     void cleanup();
 
@@ -226,6 +227,46 @@ void AboutDialogTest::labelsAreSizedToTheirTextAndNothingOverlaps() {
                      qPrintable(QStringLiteral("%1 overlaps %2").arg(a, b)));
         }
     }
+}
+
+// The rows of the dialog, in device pixels, in which a label's text leaves ink: any pixel
+// that differs from the dialog's background.
+std::pair<int, int> InkRows(QWidget& dialog, QWidget& label) {
+    const QImage image = dialog.grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    const QRect area(QPoint(qRound(label.x() * ratio), qRound(label.y() * ratio)),
+                     QSize(qRound(label.width() * ratio), qRound(label.height() * ratio)));
+    const QRgb background = image.pixel(area.topLeft() + QPoint(-1, 0));
+    int first = -1;
+    int last = -1;
+    for (int y = area.top(); y <= area.bottom() && y < image.height(); ++y)
+        for (int x = area.left(); x <= area.right() && x < image.width(); ++x)
+            if (image.pixel(x, y) != background) {
+                if (first < 0) first = y;
+                last = y;
+                break;
+            }
+    return {first, last};
+}
+
+// The last credit line's descenders ("Arequipa, Per\u00fa - 2024") keep clear of the web
+// address below them: at least two pixels of the design's size between their inks, at the
+// scale the test runs at (100 % and 150 %, 144 DPI).
+void AboutDialogTest::creditsKeepClearOfTheWebAddress() {
+    showAndActivate();
+    QWidget* credits = control(dialog_, "Label2");
+    QWidget* link = control(dialog_, "Label3");
+    const auto [creditsTop, creditsBottom] = InkRows(*dialog_, *credits);
+    const auto [linkTop, linkBottom] = InkRows(*dialog_, *link);
+    QVERIFY(creditsTop >= 0 && linkTop >= 0);
+    const qreal ratio = dialog_->devicePixelRatioF();
+    const qreal gap = (linkTop - creditsBottom - 1) / ratio;
+    QVERIFY2(gap >= 2, qPrintable(QStringLiteral("%1 px between the credits' ink (to row %2) and "
+                                                 "the address's (from row %3) at scale %4")
+                                      .arg(gap)
+                                      .arg(creditsBottom)
+                                      .arg(linkTop)
+                                      .arg(ratio)));
 }
 
 void AboutDialogTest::fonts_data() {
