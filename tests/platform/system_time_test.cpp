@@ -75,8 +75,11 @@ TEST(SystemUtcOffsetTest, SeesATzSetWithoutTzset) {
         const char* zone;
         std::int32_t minutesEast;
     };
-    const Row rows[] = {{"Asia/Tokyo", 540}, {"America/New_York", -300},
-                        {"Asia/Kolkata", 330}, {"UTC+10", -600}, {"Europe/Madrid", 60}};
+    const Row rows[] = {{"Asia/Tokyo", 540},
+                        {"America/New_York", -300},
+                        {"Asia/Kolkata", 330},
+                        {"UTC+10", -600},
+                        {"Europe/Madrid", 60}};
     test::EnvironmentGuard tz;
     for (const Row& row : rows) {
         tz.Set("TZ", row.zone);  // no tzset() here
