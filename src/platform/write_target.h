@@ -5,6 +5,8 @@
 // else that already stands there (a character or block device, a FIFO, a socket, NUL or COM1
 // on Windows) is opened and written into, since replacing it would destroy the device or
 // starve the pipe's reader; a folder is refused. A symbolic link counts as what it points to.
+// On Linux "/dev/stdout", "/dev/stderr", "/dev/fd/N" and "/proc/self/fd/N" are the streams
+// the process was handed, written into at their own offset whatever they are.
 // No Qt, so both systems' writers share the rule.
 #pragma once
 

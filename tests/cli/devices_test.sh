@@ -136,3 +136,16 @@ status=0
 q --report /dev/stdout >"$work/redirected" 2>"$work/err" || status=$?
 expect "/dev/stdout as a file" 0
 cmp -s "$work/redirected" "$work/report" || fail "/dev/stdout as a file: $(head -c 80 "$work/redirected")"
+# Appended to, as the shell opened it: the earlier lines stay, the answer follows them.
+printf 'earlier line\n' >"$work/log"
+status=0
+q --json /dev/stdout >>"$work/log" 2>"$work/err" || status=$?
+expect "/dev/stdout appending to a file" 0
+cmp -s "$work/log" <(printf 'earlier line\n'; cat "$work/json") || fail "/dev/stdout >> log: $(head -c 120 "$work/log")"
+status=0
+q --report /dev/fd/3 3>>"$work/log" 2>"$work/err" || status=$?
+expect "/dev/fd/3 appending to a file" 0
+cmp -s "$work/log" <(printf 'earlier line\n'; cat "$work/json" "$work/report") || fail "/dev/fd/3 >> log"
+status=0
+q --json /dev/fd/7 2>"$work/err" || status=$?
+expect "/dev/fd/7, not open" 1 "quillon: Unable to create file \"/dev/fd/7\"."

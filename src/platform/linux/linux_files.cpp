@@ -48,15 +48,55 @@ TargetKind KindOfMode(mode_t mode) {
     return TargetKind::Other;
 }
 
+// The descriptor that "/dev/stdout", "/dev/stderr", "/dev/fd/N" or "/proc/self/fd/N" names in
+// this process. Such a name means the stream the caller handed over, also when it is a file
+// ("quillon --json /dev/stdout >> log"): it is written at its own offset, never reopened
+// from the start or replaced.
+int OwnDescriptorOf(const std::string& path) {
+    if (path == "/dev/stdout") return 1;
+    if (path == "/dev/stderr") return 2;
+    for (const char* prefix : {"/dev/fd/", "/proc/self/fd/"}) {
+        const std::string start(prefix);
+        if (path.compare(0, start.size(), start) != 0 || path.size() == start.size()) continue;
+        int fd = 0;
+        for (std::size_t i = start.size(); i < path.size(); ++i) {
+            if (path[i] < '0' || path[i] > '9' || fd > 100000) return -1;
+            fd = fd * 10 + (path[i] - '0');
+        }
+        return fd;
+    }
+    return -1;
+}
+
+void WriteAll(int fd, const std::string& bytes) {
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) throw Error(kStreamWriteErrorMessage);
+        done += static_cast<std::size_t>(n);
+    }
+}
+
 }  // namespace
 
 TargetKind TargetKindOf(const std::string& path) {
     struct stat st {};
+    if (const int fd = OwnDescriptorOf(path); fd >= 0) {
+        if (::fstat(fd, &st) != 0) return TargetKind::Missing;
+        return S_ISDIR(st.st_mode) ? TargetKind::Directory : TargetKind::Other;
+    }
     if (path.empty() || ::stat(path.c_str(), &st) != 0) return TargetKind::Missing;
     return KindOfMode(st.st_mode);
 }
 
 void WriteInto(const std::string& path, const std::string& bytes) {
+    if (const int own = OwnDescriptorOf(path); own >= 0) {
+        struct stat st {};
+        if (::fstat(own, &st) != 0 || S_ISDIR(st.st_mode))
+            throw Error(UnableToCreateFileMessage(path));
+        WriteAll(own, bytes);
+        return;
+    }
     // No O_CREAT and no O_TRUNC: what is written into must already be there, and a regular
     // file that took its place meanwhile is not cut short. A FIFO's open waits for a reader,
     // as any Unix tool's does.
@@ -70,14 +110,11 @@ void WriteInto(const std::string& path, const std::string& bytes) {
         ::close(fd);
         throw Error(UnableToCreateFileMessage(path));
     }
-    for (std::size_t done = 0; done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ::close(fd);
-            throw Error(kStreamWriteErrorMessage);
-        }
-        done += static_cast<std::size_t>(n);
+    try {
+        WriteAll(fd, bytes);
+    } catch (const Error&) {
+        ::close(fd);
+        throw;
     }
     // Linux closes the descriptor even when close() reports an error, so there is no retry.
     if (::close(fd) != 0 && errno != EINTR) throw Error(kStreamWriteErrorMessage);
