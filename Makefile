@@ -1,10 +1,11 @@
 # SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The two ways into the project: `make run` builds and starts the program,
-# `make test` builds everything and runs the whole test suite headless.
+# `make test` builds everything and runs the whole test suite headless; `make fuzz` runs
+# every fuzz target for FUZZ_SECONDS (600) each and prints what each covered and found.
 # Both first install whatever Debian packages are missing.
 
-.PHONY: run test build bench clean setup-run setup-test
+.PHONY: run test build bench fuzz clean setup-run setup-test
 
 setup-run:
 	./scripts/setup-debian.sh run
@@ -28,6 +29,11 @@ bench: setup-test
 	cmake --preset bench
 	cmake --build --preset bench
 	./scripts/run-bench.sh build/bench
+
+fuzz: setup-test
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	./scripts/run-fuzz.sh build/fuzz
 
 clean:
 	rm -rf build

@@ -41,6 +41,9 @@ test_packages=(
     python3-apt
     # The Debian package's checks
     lintian
+    # The fuzz targets (clang with libFuzzer and the sanitizers' run time) and the fleet
+    # table's property test
+    clang libclang-rt-14-dev python3-hypothesis
 )
 
 # Installed without their recommendations: diffoscope recommends some sixty tools for

@@ -62,7 +62,29 @@ WindowOption WindowOptionOf(const std::string& argument) {
     return WindowOption::None;
 }
 
-ParsedArguments Failure(const std::string& line) { return {std::nullopt, "quillon: " + line}; }
+// The message stays one line whatever the arguments hold: a control character in one (a line
+// break in a quoted argument, say) is shown as an escape, \n, \r, \t or \xNN.
+ParsedArguments Failure(const std::string& line) {
+    std::string shown = "quillon: ";
+    for (const char c : line) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7F) {
+            shown += c;
+        } else if (c == '\n') {
+            shown += "\\n";
+        } else if (c == '\r') {
+            shown += "\\r";
+        } else if (c == '\t') {
+            shown += "\\t";
+        } else {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            shown += "\\x";
+            shown += kHex[byte >> 4];
+            shown += kHex[byte & 0xF];
+        }
+    }
+    return {std::nullopt, shown};
+}
 
 // The value of a window option that needs one: no option of ours or of Qt's ("-style
 // --report" is a missing style, not a window with the style "--report").

@@ -70,8 +70,9 @@ CalendarDate DateOfDayCount(std::int64_t dayCount) {
 CalendarDate DecodeDate(SerialDateTime t) {
     constexpr double kHalfMillisecond = 1.0 / 172'800'000.0;
     const double adjusted = t > 0 ? t + kHalfMillisecond : t - kHalfMillisecond;
-    // Far beyond any date the program meets; keeps the conversion to an integer defined.
-    constexpr double kLimit = 1e12;
+    // Far beyond any date the program meets (some 270 million years): keeps the conversion to
+    // an integer defined, and the year, and the difference of two years, within an int.
+    constexpr double kLimit = 1e11;
     if (!(adjusted > -kLimit && adjusted < kLimit)) return DateOfDayCount(0);
     return DateOfDayCount(static_cast<std::int64_t>(std::trunc(adjusted)));
 }

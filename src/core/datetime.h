@@ -39,6 +39,7 @@ CalendarDate DateOfDayCount(std::int64_t dayCount);
 
 // The calendar date of a moment. Half a millisecond is added to a positive value (and taken
 // from a value of 0 or below) first, so a moment a hair before midnight counts as the next day.
+// A value of 1e11 days or more either way, or not a number, is 1899-12-30, the origin.
 CalendarDate DecodeDate(SerialDateTime t);
 
 // The fraction of a day for a time of day. Values outside 0-23, 0-59, 0-59, 0-999 throw the

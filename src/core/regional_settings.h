@@ -17,6 +17,14 @@ struct RegionalSettings {
 
     // "January" to "December" and ":", for whatever the system cannot supply.
     static RegionalSettings Fallback();
+
+    // The settings from what the system gives: the twelve month names as read (an empty one
+    // keeps the fallback) and the time-separator setting (core/time_separator.h). The names
+    // are the system's data, not the program's, so they are made one line of UTF-8: a byte
+    // that is not UTF-8 becomes U+FFFD, and a control character or a line or paragraph
+    // separator a space.
+    static RegionalSettings FromSystem(const std::array<std::string, 12>& monthNames,
+                                       const std::string& timeSeparatorSetting);
 };
 
 }  // namespace quillon

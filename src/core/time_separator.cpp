@@ -52,6 +52,8 @@ char TimeSeparatorFromSetting(const std::string& setting) {
     if (chars.empty() || chars.size() > 3) return ':';
     for (char32_t c : chars) {
         if (c == U' ') continue;
+        // A control character (a line break, a tab) would break the result's line.
+        if (c < 0x20 || c == 0x7F) return ':';
         if (c < 0x80) return static_cast<char>(c);
         switch (c) {
             case 0x00A0:  // no-break space

@@ -11,7 +11,7 @@ namespace quillon {
 // The one ASCII character that stands between hour, minute and second, from the system's
 // time-separator setting (UTF-8): its first character that is not a space, for a setting of
 // one to three characters; typographic spaces, middle dot, em dash and apostrophe-like marks
-// map to their ASCII look-alikes; anything else gives ":".
+// map to their ASCII look-alikes; anything else (control characters included) gives ":".
 char TimeSeparatorFromSetting(const std::string& setting);
 
 // The time-separator setting as a time format states it: the text after its hour field up to

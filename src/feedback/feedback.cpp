@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "core/error.h"
+#include "feedback/page_check.h"
 #include "feedback/page_constants.h"
 #include "platform/path_syntax.h"
 #include "platform/qt/folders.h"
@@ -30,8 +31,14 @@ std::optional<QByteArray> EmbeddedPage() {
 bool HoldsExactly(const QString& path, const QByteArray& bytes) {
     if (!QFileInfo(path).isFile()) return false;
     QFile file(path);
-    if (file.size() != bytes.size() || !file.open(QIODevice::ReadOnly)) return false;
-    return file.readAll() == bytes;
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const ReadPiece read = [&file]() -> std::optional<std::string> {
+        const QByteArray piece = file.read(64 * 1024);
+        if (piece.isEmpty() && file.error() != QFileDevice::NoError) return std::nullopt;
+        return piece.toStdString();
+    };
+    return HoldsExactlyThePage(static_cast<std::uint64_t>(file.size()), read,
+                               std::string_view(bytes.constData(), bytes.size()));
 }
 
 }  // namespace

@@ -7,7 +7,15 @@
 
 namespace quillon {
 
-std::string ReportFileName(const std::string& userName) { return userName + kReportSuffix; }
+std::string ReportFileName(const std::string& userName) {
+    // A name from a directory service may hold what no local account can; a path delimiter
+    // (a drive's or a stream's colon on Windows) or a NUL would put the report in another
+    // folder or file, or cut its path short.
+    std::string name = userName;
+    for (char& c : name)
+        if (c == '/' || c == '\\' || c == ':' || c == '\0') c = '_';
+    return name + kReportSuffix;
+}
 
 std::string FolderPart(const std::string& path, const char* delimiters) {
     const std::string::size_type last = path.find_last_of(delimiters);

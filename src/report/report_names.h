@@ -15,7 +15,8 @@ inline constexpr const char* kReportSuffix = "_REPORTE FECHA WINDOWS.txt";
 // Raised instead of writing beside a drive's root when the system names no desktop folder.
 inline constexpr const char* kNoDesktopFolderMessage = "Unable to determine the desktop folder";
 
-// The login name followed by "_REPORTE FECHA WINDOWS.txt", taken as it is.
+// The login name followed by "_REPORTE FECHA WINDOWS.txt", taken as it is but for the path
+// delimiters of either system ("/", "\\", ":") and NUL, each of which becomes "_".
 std::string ReportFileName(const std::string& userName);
 
 // The path up to and including its last delimiter; empty when there is none.

@@ -85,6 +85,9 @@ TEST(ParseArguments, FaultsNameWhatIsWrongInOneLine) {
         {{"--report", ""}, "quillon: ARCHIVO vacío tras --report"},
         {{"--json", "a.json", ""}, "quillon: argumento vacío"},
         {{""}, "quillon: argumento vacío"},
+        // A control character in an argument is shown as an escape, so the line stays one.
+        {{"\n"}, "quillon: argumento de más: \\n"},
+        {{"--a\r\tb\x1B\x7F"}, "quillon: opción desconocida: --a\\r\\tb\\x1B\\x7F"},
     };
     for (const Case& c : cases) {
         const ParsedArguments parsed = ParseArguments(c.args);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/error.h"
 
 namespace quillon {
@@ -47,6 +49,17 @@ TEST(DecodeDate, HalfMillisecondBeforeMidnightIsTheNextDay) {
     // At or below zero the half millisecond is taken off instead.
     EXPECT_EQ(DecodeDate(0.0), (CalendarDate{1899, 12, 30}));
     EXPECT_EQ(DecodeDate(-1.5), (CalendarDate{1899, 12, 29}));
+}
+
+// NaN, the infinities and moments past 1e11 days are the origin: the year of any of them, and
+// the difference of two such years, then fits in an int.
+TEST(DecodeDate, FarOutOfRangeIsTheOrigin) {
+    const double cases[] = {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e11,
+                            -1e11,        6.75e11,  -6.75e11,  1e300};
+    for (const double t : cases) EXPECT_EQ(DecodeDate(t), (CalendarDate{1899, 12, 30})) << t;
+    const CalendarDate farOff = DecodeDate(9.9e10);
+    EXPECT_EQ(DayCount(farOff.year, farOff.month, farOff.day), 99'000'000'000);
+    EXPECT_GT(farOff.year, 271'000'000);
 }
 
 TEST(EncodeTime, FractionOfADay) {

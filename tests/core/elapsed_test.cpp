@@ -65,6 +65,16 @@ TEST(ElapsedText, EarlierAfterLaterIsTheReversedBreakdownNegated) {
     });
 }
 
+// Moments some 1.8 billion years apart (a clock gone wild) took their years' difference past
+// an int; past 1e11 days a moment is the origin.
+TEST(ElapsedText, MomentsFarOutOfRangeAreTheOrigin) {
+    ExpectAll({
+        {-6.75e11, 1.19e11, "0 años, 0 meses, 0 días"},
+        {1.19e11, -6.75e11, "0 años, 0 meses, 0 días"},
+        {0.0, 1e300, "0 años, 0 meses, 0 días"},
+    });
+}
+
 TEST(ElapsedText, MidnightCountsOnItsOwnDay) {
     const double midnight = static_cast<double>(DayCount(2024, 5, 11));
     const double hairBelow = midnight - 1e-11;  // what a conversion can leave behind

@@ -34,6 +34,10 @@ TEST(TimeSeparatorFromSetting, Table) {
         {"\xE2\x80\x93", ':'},  // en dash: not one of the listed marks
         {"\xE6\x99\x82", ':'},  // a CJK character
         {"\xFF", ':'},          // not UTF-8
+        {"\n", ':'},            // control characters would break the line
+        {" \t", ':'},
+        {"\x7F", ':'},
+        {"\x1F.", ':'},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TimeSeparatorFromSetting(c.setting), c.separator) << c.setting;

@@ -11,7 +11,7 @@
 namespace quillon {
 namespace {
 
-TEST(ReportFileName, LoginNameTakenAsItIs) {
+TEST(ReportFileName, LoginNameTakenAsItIsButForSeparators) {
     struct Case {
         const char* user;
         const char* name;
@@ -24,8 +24,13 @@ TEST(ReportFileName, LoginNameTakenAsItIs) {
          "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD_REPORTE FECHA WINDOWS.txt"},
         {" a.b ", " a.b _REPORTE FECHA WINDOWS.txt"},  // nothing trimmed or cleaned
         {"", "_REPORTE FECHA WINDOWS.txt"},
+        // but a delimiter of either system, or a NUL, would change the folder or cut the path
+        {"../../etc/x", ".._.._etc_x_REPORTE FECHA WINDOWS.txt"},
+        {"DOM\\ana", "DOM_ana_REPORTE FECHA WINDOWS.txt"},
+        {"D:", "D__REPORTE FECHA WINDOWS.txt"},  // a drive, or a stream of a file "D"
     };
     for (const Case& c : cases) EXPECT_EQ(ReportFileName(c.user), c.name) << c.user;
+    EXPECT_EQ(ReportFileName(std::string("a\0b", 3)), "a_b_REPORTE FECHA WINDOWS.txt");
 }
 
 TEST(FolderPart, CutAfterTheLastDelimiterKeepingIt) {

@@ -17,15 +17,12 @@ namespace {
 // The nominative month names (standaloneMonthName) and the separator of the long time
 // format; the built-in fallbacks for whatever the locale leaves empty.
 RegionalSettings RegionalSettingsOf(const QLocale& locale) {
-    RegionalSettings settings = RegionalSettings::Fallback();
-    for (int month = 1; month <= 12; ++month) {
-        const QString name = locale.standaloneMonthName(month, QLocale::LongFormat);
-        if (!name.isEmpty())
-            settings.longMonthNames[static_cast<std::size_t>(month - 1)] = name.toStdString();
-    }
+    std::array<std::string, 12> months;
+    for (int month = 1; month <= 12; ++month)
+        months[static_cast<std::size_t>(month - 1)] =
+            locale.standaloneMonthName(month, QLocale::LongFormat).toStdString();
     const std::string format = locale.timeFormat(QLocale::LongFormat).toStdString();
-    settings.timeSeparator = TimeSeparatorFromSetting(TimeSeparatorSettingFromTimeFormat(format));
-    return settings;
+    return RegionalSettings::FromSystem(months, TimeSeparatorSettingFromTimeFormat(format));
 }
 
 }  // namespace

@@ -29,14 +29,11 @@ std::optional<std::string> LocaleText(LCID locale, LCTYPE item) {
 
 RegionalSettings WindowsRegionalSettings() {
     const LCID locale = GetThreadLocale();
-    RegionalSettings settings = RegionalSettings::Fallback();
-    for (int month = 0; month < 12; ++month) {
-        if (auto name = LocaleText(locale, static_cast<LCTYPE>(LOCALE_SMONTHNAME1 + month)))
-            settings.longMonthNames[static_cast<std::size_t>(month)] = *name;
-    }
-    settings.timeSeparator =
-        TimeSeparatorFromSetting(LocaleText(locale, LOCALE_STIME).value_or(""));
-    return settings;
+    std::array<std::string, 12> months;
+    for (int month = 0; month < 12; ++month)
+        months[static_cast<std::size_t>(month)] =
+            LocaleText(locale, static_cast<LCTYPE>(LOCALE_SMONTHNAME1 + month)).value_or("");
+    return RegionalSettings::FromSystem(months, LocaleText(locale, LOCALE_STIME).value_or(""));
 }
 
 RegionalSettings LoadRegionalSettings() { return WindowsRegionalSettings(); }
