@@ -178,6 +178,7 @@ void MainWindow::followColours() {
     backgroundColour_ = SystemColour(COLOR_INFOBK);
     textColour_ = SystemColour(COLOR_INFOTEXT);
     background_.reset(CreateSolidBrush(ColorRef(backgroundColour_)));
+    memo_.setSurroundings(background_.get());
     getDates_.invalidate();
 }
 

@@ -23,7 +23,7 @@ ResultMemo::~ResultMemo() {
 void ResultMemo::create(HWND parent, int id, HINSTANCE instance) {
     // Word wrap on, so no horizontal bar is ever needed; the vertical one shows when needed.
     edit_ = CreateWindowExW(0, L"EDIT", L"",
-                            WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE |
+                            WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE |
                                 ES_READONLY | ES_AUTOVSCROLL | ES_NOHIDESEL,
                             0, 0, 0, 0, parent,
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
@@ -41,7 +41,64 @@ void ResultMemo::layout(const RECT& place, UINT dpi, HFONT font) {
     const int ellipse = Scaled(kCornerEllipse, dpi);
     // The window system owns the region from here on.
     SetWindowRgn(edit_, CreateRoundRectRgn(0, 0, width, height, ellipse, ellipse), TRUE);
+    updateScrollBar();
     InvalidateRect(edit_, nullptr, TRUE);
+}
+
+void ResultMemo::setSurroundings(HBRUSH brush) {
+    surroundings_ = brush;
+    if (edit_) InvalidateRect(edit_, nullptr, FALSE);
+}
+
+void ResultMemo::updateScrollBar() {
+    HDC screen = GetDC(edit_);
+    TEXTMETRICW metrics{};
+    {
+        const auto font = reinterpret_cast<HFONT>(SendMessageW(edit_, WM_GETFONT, 0, 0));
+        const HGDIOBJ earlier = SelectObject(screen, font);
+        GetTextMetricsW(screen, &metrics);
+        SelectObject(screen, earlier);
+    }
+    ReleaseDC(edit_, screen);
+    RECT text{};
+    SendMessageW(edit_, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text));
+    const auto lines = static_cast<LONG>(SendMessageW(edit_, EM_GETLINECOUNT, 0, 0));
+    const bool needed = lines * metrics.tmHeight > text.bottom - text.top;
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(edit_, GWL_STYLE));
+    if (needed == ((style & WS_VSCROLL) != 0)) return;
+    SetWindowLongPtrW(edit_, GWL_STYLE, static_cast<LONG_PTR>(style ^ WS_VSCROLL));
+    SetWindowPos(edit_, nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
+void ResultMemo::paint(HDC target) {
+    RECT client{};
+    GetClientRect(edit_, &client);
+    const int width = client.right, height = client.bottom;
+    if (width <= 0 || height <= 0) return;
+    // The EDIT draws into a picture of its own, the corners go over it, and the whole goes
+    // to the screen in one blit.
+    MemoryDc buffer(CreateCompatibleDC(target));
+    Bitmap picture(CreateCompatibleBitmap(target, width, height));
+    {
+        Selection selected(buffer.get(), picture.get());
+        const auto face = reinterpret_cast<HBRUSH>(
+            SendMessageW(GetParent(edit_), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(buffer.get()),
+                         reinterpret_cast<LPARAM>(edit_)));
+        if (face) FillRect(buffer.get(), &client, face);
+        DefSubclassProc(edit_, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(buffer.get()), PRF_CLIENT);
+        if (surroundings_) {
+            RECT window{};
+            GetWindowRect(edit_, &window);
+            const int ellipse = Scaled(kCornerEllipse, dpi_);
+            Region outside(CreateRectRgn(0, 0, width, height));
+            Region outline(CreateRoundRectRgn(0, 0, window.right - window.left,
+                                              window.bottom - window.top, ellipse, ellipse));
+            CombineRgn(outside.get(), outside.get(), outline.get(), RGN_DIFF);
+            FillRgn(buffer.get(), outside.get(), surroundings_);
+        }
+        BitBlt(target, 0, 0, width, height, buffer.get(), 0, 0, SRCCOPY);
+    }
 }
 
 void ResultMemo::applyMargin() {
@@ -65,6 +122,7 @@ void ResultMemo::applyMargin() {
 void ResultMemo::setLines(TextLines lines) {
     lines_ = std::move(lines);
     SetWindowTextW(edit_, Utf8ToWide(lines_.Text()).c_str());
+    updateScrollBar();
 }
 
 LRESULT CALLBACK ResultMemo::Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
@@ -86,6 +144,15 @@ LRESULT CALLBACK ResultMemo::Subclass(HWND window, UINT message, WPARAM wParam, 
         case WM_CHAR:
             if (wParam == 1) return 0;  // Ctrl+A's character: done at the key press
             break;
+        case WM_ERASEBKGND:
+            return TRUE;
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            HDC dc = BeginPaint(window, &ps);
+            memo->paint(dc);
+            EndPaint(window, &ps);
+            return 0;
+        }
         case WM_SIZE: {
             // The EDIT resets its formatting rectangle when it is resized.
             const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
