@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the Windows program's windows reach of the system, each through one seam, so that the
+// windows hold no logic of their own and tests can hand them fakes: the install moment, the
+// zone and clock, the regional settings, the three export destinations, the feedback page and
+// the shell's default action. system_services.cpp wires the running system's.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/install_date.h"
+#include "core/local_time.h"
+#include "core/regional_settings.h"
+
+namespace quillon::win32 {
+
+// Asks the user where a report goes, given the suggested file name and the folder to start
+// in; nothing when the user cancels.
+using ReportPathChooser =
+    std::function<std::optional<std::string>(const std::string& fileName, const std::string& folder)>;
+
+struct WindowServices {
+    std::shared_ptr<const InstallDateSource> installDate;
+    std::shared_ptr<const UtcOffsetSource> offsets;
+    std::shared_ptr<const LocalClock> clock;
+    std::function<RegionalSettings()> loadRegional;
+    // Hands a path or web address to the default application (the About dialog's links).
+    std::function<bool(const std::string&)> open;
+    // The export menu's entries, each given the result box's whole text.
+    std::function<void(const std::string& text)> exportToDesktop;
+    std::function<void(const std::string& text)> exportBesideProgram;
+    std::function<void(const std::string& text, const ReportPathChooser& choose)> exportToChosenPlace;
+    // The scratch folder settled when the window is made, the feedback button, and the
+    // folder's clean-up when the window closes.
+    std::function<void()> prepareScratchFolder;
+    std::function<void()> openFeedbackPage;
+    std::function<void()> cleanUpScratchFolder;
+};
+
+// The running system's.
+WindowServices SystemWindowServices();
+
+}  // namespace quillon::win32
