@@ -62,6 +62,17 @@ WindowOption WindowOptionOf(const std::string& argument) {
     return WindowOption::None;
 }
 
+// The Windows program has no Qt; it takes Qt's window options so that a shortcut or a script
+// written for the earlier one still opens the window.
+std::string WindowOptionsNote() {
+#ifdef _WIN32
+    return "Las opciones de ventana de Qt (-platform, -style, -stylesheet, -reverse...) se\n"
+           "aceptan y no hacen nada: esta ventana de Windows no usa Qt.\n";
+#else
+    return {};
+#endif
+}
+
 ParsedArguments Failure(const std::string& line) { return {std::nullopt, "quillon: " + line}; }
 
 }  // namespace
@@ -143,7 +154,8 @@ std::string HelpText() {
     return UsageLine() +
            "\n"
            "Dice cuándo se instaló el sistema operativo de esta máquina y cuánto tiempo ha\n"
-           "pasado desde entonces. Sin opciones abre la ventana.\n"
+           "pasado desde entonces. Sin opciones abre la ventana.\n" +
+           WindowOptionsNote() +
            "\n"
            "Opciones:\n"
            "  --report [ARCHIVO]  Escribe las seis líneas del resultado, las mismas que\n"

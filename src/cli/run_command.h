@@ -30,7 +30,7 @@ struct CommandServices {
     std::function<bool(const std::string&)> writeOutput;
     std::function<bool(const std::string&)> writeError;
 
-    // The running system's; needs the application object of RunCommandLine.
+    // The running system's (on Linux within the application object of RunCommandLine).
     static CommandServices System();
 };
 
@@ -39,8 +39,11 @@ struct CommandServices {
 // then keeps what it held), or kExitUsage with one line naming the fault and the usage.
 int RunCommand(const std::vector<std::string>& arguments, const CommandServices& services);
 
-// main()'s way in: a QCoreApplication (no display, no window), the system's services, the
-// command.
+// The programs' way in: the standard streams made ready (platform/console.h), the system's
+// services, the command that the arguments (platform/program_arguments.h) make.
+int RunCommandLine(const std::vector<std::string>& arguments);
+
+// Linux's main(): the same within a QCoreApplication (no display, no window).
 int RunCommandLine(int argc, char** argv);
 
 }  // namespace quillon

@@ -2,12 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a file of the program's: the bytes go to a temporary file beside the target, which
 // then takes the target's place in one step, so a failed write leaves any earlier file as it
-// was and no half-written file behind. The data reaches the disk (QSaveFile syncs the file)
-// before the file takes the target's place, and a replacement keeps the earlier file's
-// permissions and, where the process may set them, its owner and group.
+// was and no half-written file behind. The data reaches the disk before the file takes the
+// target's place, and a replacement keeps the earlier file's permissions and, where the
+// process may set them, its owner and group. Linux: QSaveFile (qt/replace_file.cpp);
+// Windows: a temporary file and MoveFileExW (windows/windows_replace_file.cpp).
 #pragma once
 
 #include <string>
+
+// <windows.h> names its own ReplaceFileA or ReplaceFileW ReplaceFile; a file that includes it
+// (before this header) means the program's.
+#ifdef ReplaceFile
+#undef ReplaceFile
+#endif
 
 namespace quillon {
 
