@@ -9,7 +9,6 @@
 #include <string>
 
 #include "core/result_lines.h"
-#include "report/report_names.h"
 #include "win32/about_dialog.h"
 #include "win32/accessible_names.h"
 #include "win32/error_box.h"
@@ -254,11 +253,10 @@ void MainWindow::onCommand(int id, int code) {
         case kMenuChosenPlace:
             guarded([this] {
                 HWND owner = window();
-                services_.exportToChosenPlace(
-                    resultLines().Text(),
-                    [owner](const std::string& fileName, const std::string& folder) {
-                        return ChooseReportPath(owner, fileName, folder);
-                    });
+                services_.exportToChosenPlace(resultLines().Text(),
+                                              [owner](const ReportDialogSettings& settings) {
+                                                  return ChooseReportPath(owner, settings);
+                                              });
             });
             break;
         default:

@@ -5,7 +5,6 @@
 
 #include <shobjidl.h>
 
-#include "core/error.h"
 #include "platform/windows/windows_text.h"
 #include "report/report_export.h"
 #include "win32/gdi_holders.h"
@@ -42,37 +41,36 @@ private:
     PWSTR text_ = nullptr;
 };
 
+// A dialog the shell cannot make or show is one the user did not confirm.
+struct NotShown {};
+
 void Check(HRESULT result) {
-    if (FAILED(result)) throw Error("Unable to show the save dialog");
+    if (FAILED(result)) throw NotShown{};
 }
 
-}  // namespace
-
-std::optional<std::string> ChooseReportPath(HWND owner, const std::string& fileName,
-                                            const std::string& folder) {
-    const KeepWorkingFolder keep;
+std::optional<std::string> Choose(HWND owner, const ReportDialogSettings& settings) {
     ComPtr<IFileSaveDialog> dialog;
     Check(CoCreateInstance(CLSID_FileSaveDialog, nullptr, CLSCTX_INPROC_SERVER,
                            IID_IFileSaveDialog, dialog.putVoid()));
-    const std::wstring title = Utf8ToWide(kReportDialogTitle);
-    const std::wstring filterName = Utf8ToWide(kReportDialogFilter);
-    const std::wstring extension = Utf8ToWide(kReportDialogSuffix);
-    const std::wstring pattern = L"*." + extension;
+    const std::wstring title = Utf8ToWide(settings.title);
+    const std::wstring filterName = Utf8ToWide(settings.filterName);
+    const std::wstring extension = Utf8ToWide(settings.defaultSuffix);
+    const std::wstring pattern = Utf8ToWide(settings.filterPattern);
     const COMDLG_FILTERSPEC types[] = {{filterName.c_str(), pattern.c_str()}};
     Check(dialog->SetTitle(title.c_str()));
     Check(dialog->SetFileTypes(1, types));
     Check(dialog->SetFileTypeIndex(1));
     Check(dialog->SetDefaultExtension(extension.c_str()));
-    Check(dialog->SetFileName(Utf8ToWide(fileName).c_str()));
+    Check(dialog->SetFileName(Utf8ToWide(settings.fileName).c_str()));
     FILEOPENDIALOGOPTIONS options = 0;
     Check(dialog->GetOptions(&options));
     options |= FOS_FORCEFILESYSTEM | FOS_NOCHANGEDIR | FOS_PATHMUSTEXIST;
     options &= ~static_cast<FILEOPENDIALOGOPTIONS>(FOS_OVERWRITEPROMPT | FOS_FILEMUSTEXIST);
     Check(dialog->SetOptions(options));
-    if (!folder.empty()) {
+    if (!settings.folder.empty()) {
         ComPtr<IShellItem> start;
         // A folder the shell cannot name leaves the dialog where it would open anyway.
-        if (SUCCEEDED(SHCreateItemFromParsingName(Utf8ToWide(folder).c_str(), nullptr,
+        if (SUCCEEDED(SHCreateItemFromParsingName(Utf8ToWide(settings.folder).c_str(), nullptr,
                                                   IID_IShellItem, start.putVoid())))
             dialog->SetFolder(start.get());
     }
@@ -85,6 +83,17 @@ std::optional<std::string> ChooseReportPath(HWND owner, const std::string& fileN
     Check(chosen->GetDisplayName(SIGDN_FILESYSPATH, path.put()));
     if (!path.get() || !*path.get()) return std::nullopt;
     return WideToUtf8(path.get());
+}
+
+}  // namespace
+
+std::optional<std::string> ChooseReportPath(HWND owner, const ReportDialogSettings& settings) {
+    const KeepWorkingFolder keep;
+    try {
+        return Choose(owner, settings);
+    } catch (const NotShown&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace quillon::win32

@@ -11,11 +11,12 @@
 #include <optional>
 #include <string>
 
+#include "report/report_export.h"
+
 namespace quillon::win32 {
 
-// The chosen path (UTF-8), or nothing when the user cancelled. Raises quillon::Error when
-// the dialog cannot be shown at all.
-std::optional<std::string> ChooseReportPath(HWND owner, const std::string& fileName,
-                                            const std::string& folder);
+// The chosen path (UTF-8), or nothing when the user cancelled or the dialog could not be
+// shown.
+std::optional<std::string> ChooseReportPath(HWND owner, const ReportDialogSettings& settings);
 
 }  // namespace quillon::win32

@@ -14,13 +14,9 @@
 #include "core/install_date.h"
 #include "core/local_time.h"
 #include "core/regional_settings.h"
+#include "report/report_export.h"
 
 namespace quillon::win32 {
-
-// Asks the user where a report goes, given the suggested file name and the folder to start
-// in; nothing when the user cancels.
-using ReportPathChooser =
-    std::function<std::optional<std::string>(const std::string& fileName, const std::string& folder)>;
 
 struct WindowServices {
     std::shared_ptr<const InstallDateSource> installDate;
@@ -32,7 +28,7 @@ struct WindowServices {
     // The export menu's entries, each given the result box's whole text.
     std::function<void(const std::string& text)> exportToDesktop;
     std::function<void(const std::string& text)> exportBesideProgram;
-    std::function<void(const std::string& text, const ReportPathChooser& choose)> exportToChosenPlace;
+    std::function<void(const std::string& text, const SaveDialog& dialog)> exportToChosenPlace;
     // The scratch folder settled when the window is made, the feedback button, and the
     // folder's clean-up when the window closes.
     std::function<void()> prepareScratchFolder;
