@@ -32,7 +32,7 @@ RUNTIME = [
      ["libpthread.a", "libwinpthread.a"]),
     ("mingw-w64 CRT", "el arranque, el CRT y las bibliotecas de importación de MinGW-w64 / "
      "MinGW-w64's start-up code, C run time and import libraries",
-     ["crt2.o", "crt1.o", "dllcrt2.o", "libmingw32.a", "libmingwex.a", "libmsvcrt.a",
+     ["crt2.o", "crt2u.o", "crt1.o", "crt1u.o", "dllcrt2.o", "libmingw32.a", "libmingwex.a", "libmsvcrt.a",
       "lib*.a"]),
 ]
 RUNTIME_LICENCE = {
