@@ -11,7 +11,6 @@ namespace quillon {
 inline constexpr const char* kPageResourceName = "comentarios";
 inline constexpr const char* kPageResourcePath = ":/comentarios";
 inline constexpr const wchar_t* kPageResourceNameWide = L"comentarios";
-inline constexpr const wchar_t* kPageResourceTypeWide = L"HTML";
 
 // The scratch folder inside the profile folder and the page file written into it.
 inline constexpr const char* kScratchFolderName = "temp";

@@ -11,8 +11,9 @@
 namespace quillon {
 
 std::optional<std::string> EmbeddedPage() {
-    // Resource names are looked up without regard to case.
-    HRSRC found = FindResourceW(nullptr, kPageResourceNameWide, kPageResourceTypeWide);
+    // Resource names are looked up without regard to case. The resource compilers take the
+    // type HTML as the standard type RT_HTML (23), not as a type named "HTML".
+    HRSRC found = FindResourceW(nullptr, kPageResourceNameWide, MAKEINTRESOURCEW(23));
     if (found == nullptr) return std::nullopt;
     HGLOBAL loaded = LoadResource(nullptr, found);
     const void* bytes = loaded != nullptr ? LockResource(loaded) : nullptr;

@@ -349,8 +349,11 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             FitFrame(window(), kMainForm.clientWidth, kMainForm.clientHeight, dpi_, false);
             return 0;
         }
-        case WM_GETMINMAXINFO:
-            break;
+        case WM_SIZE:
+            // A maximise that came round the system menu (ShowWindow, another program) is
+            // asked back, as a separate request.
+            if (wParam == SIZE_MAXIMIZED) ShowWindowAsync(window(), SW_RESTORE);
+            return 0;
         case WM_SYSCOMMAND:
             // The size is fixed by the design: no maximise, from any menu or key.
             if ((wParam & 0xFFF0) == SC_MAXIMIZE || (wParam & 0xFFF0) == SC_SIZE) return 0;
