@@ -86,7 +86,10 @@ void ResultMemo::paint(HDC target) {
             SendMessageW(GetParent(edit_), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(buffer.get()),
                          reinterpret_cast<LPARAM>(edit_)));
         if (face) FillRect(buffer.get(), &client, face);
+        // The EDIT may leave a clip of its own on the DC it painted.
+        const int saved = SaveDC(buffer.get());
         DefSubclassProc(edit_, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(buffer.get()), PRF_CLIENT);
+        RestoreDC(buffer.get(), saved);
         if (surroundings_) {
             RECT window{};
             GetWindowRect(edit_, &window);
