@@ -8,8 +8,8 @@
 #include <string>
 
 #include "core/contrast.h"
-#include "ui/about_texts.h"
 #include "platform/windows/windows_text.h"
+#include "ui/about_texts.h"
 #include "win32/accessible_names.h"
 #include "win32/form_window.h"
 #include "win32/gdi_holders.h"
@@ -44,7 +44,8 @@ LRESULT CALLBACK HandPointer(HWND window, UINT message, WPARAM wParam, LPARAM lP
 LRESULT CALLBACK NoAutoSelect(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                               DWORD_PTR) {
     if (message == WM_GETDLGCODE)
-        return DefSubclassProc(window, message, wParam, lParam) & ~static_cast<LRESULT>(DLGC_HASSETSEL);
+        return DefSubclassProc(window, message, wParam, lParam) &
+               ~static_cast<LRESULT>(DLGC_HASSETSEL);
     if (message == WM_NCDESTROY) RemoveWindowSubclass(window, NoAutoSelect, kFieldSubclass);
     return DefSubclassProc(window, message, wParam, lParam);
 }
@@ -93,7 +94,8 @@ void AboutDialog::onCreate() {
     make(L"STATIC", kBrandLabel, SS_LEFT | SS_NOPREFIX, Wide(kAboutForm.control(kBrandLabel).text));
     std::wstring credits = Wide(about::kCreditLines);
     make(L"STATIC", kCreditsLabel, SS_LEFT | SS_NOPREFIX, credits);
-    HWND link = make(L"BUTTON", kWebSiteLink, BS_OWNERDRAW | WS_TABSTOP, Wide(about::kWebSiteAddress));
+    HWND link =
+        make(L"BUTTON", kWebSiteLink, BS_OWNERDRAW | WS_TABSTOP, Wide(about::kWebSiteAddress));
     HWND donate = make(L"BUTTON", kDonateImage, BS_OWNERDRAW | WS_TABSTOP,
                        Wide(kAboutForm.control(kDonateImage).text));
     for (int id : {kContactField, kSupportField}) {
@@ -105,7 +107,8 @@ void AboutDialog::onCreate() {
                          Wide(kAboutForm.control(kFacebookImage).text));
     HWND twitter = make(L"BUTTON", kTwitterImage, BS_OWNERDRAW | WS_TABSTOP,
                         Wide(kAboutForm.control(kTwitterImage).text));
-    make(L"BUTTON", kCloseButton, BS_PUSHBUTTON | WS_TABSTOP, Wide(kAboutForm.control(kCloseButton).text));
+    make(L"BUTTON", kCloseButton, BS_PUSHBUTTON | WS_TABSTOP,
+         Wide(kAboutForm.control(kCloseButton).text));
     for (HWND clickable : {link, donate, facebook, twitter})
         SetWindowSubclass(clickable, HandPointer, kHandSubclass, 0);
 
@@ -172,13 +175,14 @@ void AboutDialog::followColours() {
     // A dialog's own colours: the face, and on it the window text; the fields are read-only
     // text on the window colour. Each text takes what reads where the system's does not.
     faceColour_ = SystemColour(COLOR_BTNFACE);
-    textColour_ = ReadableOn(faceColour_, {SystemColour(COLOR_WINDOWTEXT),
-                                           SystemColour(COLOR_BTNTEXT), Rgb{0, 0, 0},
-                                           Rgb{255, 255, 255}});
-    linkColour_ = ReadableOn(faceColour_, {kDesignedLink, SystemColour(COLOR_HOTLIGHT), textColour_});
+    textColour_ =
+        ReadableOn(faceColour_, {SystemColour(COLOR_WINDOWTEXT), SystemColour(COLOR_BTNTEXT),
+                                 Rgb{0, 0, 0}, Rgb{255, 255, 255}});
+    linkColour_ =
+        ReadableOn(faceColour_, {kDesignedLink, SystemColour(COLOR_HOTLIGHT), textColour_});
     fieldColour_ = SystemColour(COLOR_WINDOW);
-    fieldText_ = ReadableOn(fieldColour_, {SystemColour(COLOR_WINDOWTEXT), Rgb{0, 0, 0},
-                                           Rgb{255, 255, 255}});
+    fieldText_ = ReadableOn(fieldColour_,
+                            {SystemColour(COLOR_WINDOWTEXT), Rgb{0, 0, 0}, Rgb{255, 255, 255}});
     face_.reset(CreateSolidBrush(ColorRef(faceColour_)));
     field_.reset(CreateSolidBrush(ColorRef(fieldColour_)));
 }
@@ -202,7 +206,8 @@ void AboutDialog::drawItem(const DRAWITEMSTRUCT& item) {
             donateDrawn_.draw(dc, r.left, r.top);
             break;
         case kWebSiteLink: {
-            std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(item.hwndItem)) + 1, L'\0');
+            std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(item.hwndItem)) + 1,
+                              L'\0');
             text.resize(static_cast<std::size_t>(
                 GetWindowTextW(item.hwndItem, text.data(), static_cast<int>(text.size()))));
             Selection selected(dc, linkFont_.get());

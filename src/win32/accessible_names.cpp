@@ -5,7 +5,6 @@
 
 #include <oleacc.h>
 
-
 namespace quillon::win32 {
 
 namespace {
@@ -35,8 +34,8 @@ IAccPropServices* Services() {
 
 void Annotate(HWND control, const GUID& property, const wchar_t* text) {
     if (IAccPropServices* services = Services())
-        services->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
-                                 property, text);
+        services->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, property,
+                                 text);
 }
 
 }  // namespace

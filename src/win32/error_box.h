@@ -19,8 +19,8 @@ namespace quillon::win32 {
 std::wstring ErrorBoxCaption();
 
 // Shows the box over owner (which may be null); true for OK.
-using ErrorBoxShower = std::function<bool(HWND owner, const std::wstring& caption,
-                                          const std::wstring& text)>;
+using ErrorBoxShower =
+    std::function<bool(HWND owner, const std::wstring& caption, const std::wstring& text)>;
 bool ShowMessageErrorBox(HWND owner, const std::wstring& caption, const std::wstring& text);
 
 // Runs handler; an exception it raises is shown in the box, built from the error's message

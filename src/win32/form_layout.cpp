@@ -12,7 +12,12 @@ namespace {
 
 // Main window, top to bottom (main_window.ui, and main_form.cpp's 16-pixel button fonts).
 constexpr DesignedControl kMainControls[] = {
-    {"BCMaterialDesignButton1", kGetDatesButton, {16, 8, 362, 51}, "Obtener Fechas", nullptr, 16,
+    {"BCMaterialDesignButton1",
+     kGetDatesButton,
+     {16, 8, 362, 51},
+     "Obtener Fechas",
+     nullptr,
+     16,
      false},
     {"Memo1", kResultMemo, {16, 64, 362, 184}, "", "Resultado", 15, false},
     {"BitBtn5", kExportButton, {16, 256, 208, 41}, "Exportar Resultado", nullptr, 16, false},
@@ -45,13 +50,13 @@ const DesignedControl& DesignedForm::control(int id) const {
     throw std::out_of_range("no such control");
 }
 
-const DesignedForm kMainForm{"Form1",          "Quillon",         395,
-                             307,              kMainControls,         std::size(kMainControls),
-                             kMainTabs,        std::size(kMainTabs)};
+const DesignedForm kMainForm{"Form1",   "Quillon",           395,
+                             307,       kMainControls,       std::size(kMainControls),
+                             kMainTabs, std::size(kMainTabs)};
 
-const DesignedForm kAboutForm{"Form_about",   "Information",         522,
-                              216,            kAboutControls,        std::size(kAboutControls),
-                              kAboutTabs,     std::size(kAboutTabs)};
+const DesignedForm kAboutForm{"Form_about", "Information",        522,
+                              216,          kAboutControls,       std::size(kAboutControls),
+                              kAboutTabs,   std::size(kAboutTabs)};
 
 const DesignedMenuItem kExportMenu[3] = {
     {"MenuItem1", kMenuDesktop, "ESCRITORIO"},

@@ -43,12 +43,12 @@ struct DesignedForm {
 
 // The main window's ids.
 enum MainId : int {
-    kGetDatesButton = 101,  // BCMaterialDesignButton1
-    kResultMemo = 102,      // Memo1
-    kExportButton = 103,    // BitBtn5
-    kFeedbackButton = 104,  // BitBtn3
-    kAboutButton = 105,     // BitBtn4
-    kMenuDesktop = 111,     // MenuItem1
+    kGetDatesButton = 101,     // BCMaterialDesignButton1
+    kResultMemo = 102,         // Memo1
+    kExportButton = 103,       // BitBtn5
+    kFeedbackButton = 104,     // BitBtn3
+    kAboutButton = 105,        // BitBtn4
+    kMenuDesktop = 111,        // MenuItem1
     kMenuBesideProgram = 112,  // MenuItem2
     kMenuChosenPlace = 113,    // MenuItem3
 };

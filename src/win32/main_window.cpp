@@ -69,10 +69,9 @@ Font ResultFont(UINT dpi) {
 }
 
 HWND Child(HWND parent, HINSTANCE instance, const DesignedControl& control, DWORD style) {
-    return CreateWindowExW(0, L"BUTTON", Wide(control.text).c_str(), WS_CHILD | WS_VISIBLE | style,
-                           0, 0, 0, 0, parent,
-                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance,
-                           nullptr);
+    return CreateWindowExW(
+        0, L"BUTTON", Wide(control.text).c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance, nullptr);
 }
 
 void Place(HWND control, const DesignedControl& designed, UINT dpi) {
@@ -96,8 +95,8 @@ MainWindow::~MainWindow() = default;
 
 HWND MainWindow::create(HINSTANCE instance) {
     instance_ = instance;
-    const HICON icon = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, 0, 0,
-                                                     LR_DEFAULTSIZE | LR_SHARED));
+    const HICON icon = static_cast<HICON>(
+        LoadImageW(instance, L"MAINICON", IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
     Register(instance, kClassName, icon);
     const std::wstring title = Wide(kMainForm.title) + L" " + Wide(QUILLON_VERSION);
     return createWindow(instance, kClassName, title.c_str(), kStyle, kExStyle, nullptr);
@@ -112,12 +111,13 @@ void MainWindow::onCreate() {
     HWND big = Child(self, instance_, kMainForm.control(kGetDatesButton), BS_OWNERDRAW);
     getDates_.attach(big);
     memo_.create(self, kResultMemo, instance_);
-    exportButton_ = Child(self, instance_, kMainForm.control(kExportButton), BS_PUSHBUTTON | WS_TABSTOP);
+    exportButton_ =
+        Child(self, instance_, kMainForm.control(kExportButton), BS_PUSHBUTTON | WS_TABSTOP);
     // The envelope and the person show their picture only; their text is their name.
-    feedbackButton_ =
-        Child(self, instance_, kMainForm.control(kFeedbackButton), BS_PUSHBUTTON | BS_ICON | WS_TABSTOP);
-    aboutButton_ =
-        Child(self, instance_, kMainForm.control(kAboutButton), BS_PUSHBUTTON | BS_ICON | WS_TABSTOP);
+    feedbackButton_ = Child(self, instance_, kMainForm.control(kFeedbackButton),
+                            BS_PUSHBUTTON | BS_ICON | WS_TABSTOP);
+    aboutButton_ = Child(self, instance_, kMainForm.control(kAboutButton),
+                         BS_PUSHBUTTON | BS_ICON | WS_TABSTOP);
     // Creation order is the Tab order: Memo1, BitBtn5, BitBtn3, BitBtn4; the big button is no
     // tab stop.
 
@@ -131,10 +131,10 @@ void MainWindow::onCreate() {
                     Wide(item.text).c_str());
 
     // The envelope's hint, the only one of the window.
-    tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                               WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT,
-                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, self, nullptr,
-                               instance_, nullptr);
+    tooltip_ =
+        CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                        WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
+                        CW_USEDEFAULT, CW_USEDEFAULT, self, nullptr, instance_, nullptr);
     std::wstring hint = Wide(kFeedbackHint);
     TOOLINFOW tool{};
     tool.cbSize = sizeof tool;
@@ -221,8 +221,8 @@ bool MainWindow::translateKeys(const MSG& message) {
             getDates_.click();
         return true;
     }
-    if (message.message == WM_SYSKEYDOWN && message.wParam == 'O' &&
-        GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_SHIFT) >= 0) {
+    if (message.message == WM_SYSKEYDOWN && message.wParam == 'O' && GetKeyState(VK_CONTROL) >= 0 &&
+        GetKeyState(VK_SHIFT) >= 0) {
         if (!(message.lParam & (1L << 30))) getDates_.click();
         return true;
     }

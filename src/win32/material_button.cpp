@@ -107,8 +107,7 @@ void MaterialButton::draw(const DRAWITEMSTRUCT& item, Rgb background, UINT dpi) 
 
     Picture frame = below_;
     if (rippleRunning_) {
-        const double t =
-            static_cast<double>(GetTickCount() - rippleStart_) / kRippleMilliseconds;
+        const double t = static_cast<double>(GetTickCount() - rippleStart_) / kRippleMilliseconds;
         const double progress = RippleProgress(t);
         BlendDisc(frame, face_, rippleX_, rippleY_,
                   RippleReach(faceRect_, rippleX_, rippleY_) * progress, look_.normalColorEffect,
@@ -146,8 +145,8 @@ void MaterialButton::stopRipple() {
 }
 
 void MaterialButton::notifyParent() {
-    SendMessageW(GetParent(button_), WM_COMMAND,
-                 MAKEWPARAM(GetDlgCtrlID(button_), BN_CLICKED), reinterpret_cast<LPARAM>(button_));
+    SendMessageW(GetParent(button_), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button_), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(button_));
 }
 
 void MaterialButton::click() {
@@ -160,8 +159,8 @@ void MaterialButton::click() {
     notifyParent();
 }
 
-LRESULT CALLBACK MaterialButton::Subclass(HWND window, UINT message, WPARAM wParam,
-                                          LPARAM lParam, UINT_PTR, DWORD_PTR self) {
+LRESULT CALLBACK MaterialButton::Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                          UINT_PTR, DWORD_PTR self) {
     auto* button = reinterpret_cast<MaterialButton*>(self);
     if (message == WM_NCDESTROY) {
         RemoveWindowSubclass(window, Subclass, kSubclassId);

@@ -21,9 +21,8 @@ std::uint32_t Mix(std::uint32_t under, std::uint32_t over, std::uint32_t weight)
     for (int shift = 0; shift <= 16; shift += 8) {
         const std::int32_t u = static_cast<std::int32_t>((under >> shift) & 0xFF);
         const std::int32_t o = static_cast<std::int32_t>((over >> shift) & 0xFF);
-        const std::int32_t v =
-            u + static_cast<std::int32_t>(((o - u) * static_cast<std::int64_t>(weight) + 32768) >>
-                                          16);
+        const std::int32_t v = u + static_cast<std::int32_t>(
+                                       ((o - u) * static_cast<std::int64_t>(weight) + 32768) >> 16);
         out |= static_cast<std::uint32_t>(std::clamp(v, 0, 255)) << shift;
     }
     return out;
@@ -78,9 +77,8 @@ AlphaMask RoundedRectMask(int width, int height, RectF rect, double radius) {
                 for (int sx = 0; sx < kSamples; ++sx)
                     inside += InsideRounded(x + (sx + 0.5) / kSamples, y + (sy + 0.5) / kSamples,
                                             rect, radius);
-            mask.alpha[static_cast<std::size_t>(y * width + x)] =
-                static_cast<std::uint8_t>((inside * 255 + kSamples * kSamples / 2) /
-                                          (kSamples * kSamples));
+            mask.alpha[static_cast<std::size_t>(y * width + x)] = static_cast<std::uint8_t>(
+                (inside * 255 + kSamples * kSamples / 2) / (kSamples * kSamples));
         }
     }
     return mask;

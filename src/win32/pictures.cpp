@@ -32,7 +32,9 @@ std::uint32_t Sample(const AlphaPixels& s, double fx, double fy) {
     const int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
     const int x1 = std::min(x0 + 1, s.width - 1), y1 = std::min(y0 + 1, s.height - 1);
     const double ax = fx - x0, ay = fy - y0;
-    const auto at = [&](int x, int y) { return s.premultiplied[static_cast<std::size_t>(y * s.width + x)]; };
+    const auto at = [&](int x, int y) {
+        return s.premultiplied[static_cast<std::size_t>(y * s.width + x)];
+    };
     std::uint32_t out = 0;
     for (int shift = 0; shift <= 24; shift += 8) {
         const double top = Channel(at(x0, y0), shift) * (1 - ax) + Channel(at(x1, y0), shift) * ax;
@@ -130,11 +132,13 @@ Icon MakeIcon(const AlphaPixels& pixels) {
         }
         std::uint32_t straight = a << 24;
         for (int shift = 0; shift <= 16; shift += 8)
-            straight |= std::min<std::uint32_t>(255, (Channel(p, shift) * 255 + a / 2) / a) << shift;
+            straight |= std::min<std::uint32_t>(255, (Channel(p, shift) * 255 + a / 2) / a)
+                        << shift;
         out[i] = straight;
     }
     // An empty mask: the alpha decides what shows.
-    const std::vector<BYTE> clear(static_cast<std::size_t>((pixels.width + 15) / 16 * 2 * pixels.height), 0);
+    const std::vector<BYTE> clear(
+        static_cast<std::size_t>((pixels.width + 15) / 16 * 2 * pixels.height), 0);
     Bitmap mask(CreateBitmap(pixels.width, pixels.height, 1, 1, clear.data()));
     ICONINFO info{};
     info.fIcon = TRUE;

@@ -23,10 +23,10 @@ ResultMemo::~ResultMemo() {
 void ResultMemo::create(HWND parent, int id, HINSTANCE instance) {
     // Word wrap on, so no horizontal bar is ever needed; the vertical one shows when needed.
     edit_ = CreateWindowExW(0, L"EDIT", L"",
-                            WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE |
-                                ES_READONLY | ES_AUTOVSCROLL | ES_NOHIDESEL,
-                            0, 0, 0, 0, parent,
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+                            WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | ES_READONLY |
+                                ES_AUTOVSCROLL | ES_NOHIDESEL,
+                            0, 0, 0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                            instance, nullptr);
     SetWindowSubclass(edit_, Subclass, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
 }
 
@@ -83,8 +83,8 @@ void ResultMemo::paint(HDC target) {
     {
         Selection selected(buffer.get(), picture.get());
         const auto face = reinterpret_cast<HBRUSH>(
-            SendMessageW(GetParent(edit_), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(buffer.get()),
-                         reinterpret_cast<LPARAM>(edit_)));
+            SendMessageW(GetParent(edit_), WM_CTLCOLORSTATIC,
+                         reinterpret_cast<WPARAM>(buffer.get()), reinterpret_cast<LPARAM>(edit_)));
         if (face) FillRect(buffer.get(), &client, face);
         // The EDIT may leave a clip of its own on the DC it painted.
         const int saved = SaveDC(buffer.get());

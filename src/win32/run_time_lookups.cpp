@@ -21,7 +21,8 @@ HMODULE SystemLibrary(const wchar_t* name) {
 
 template <typename Function>
 void Find(Function& slot, HMODULE module, const char* name) {
-    if (module) slot = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+    if (module)
+        slot = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
 }
 
 RunTimeLookups Load() {
@@ -37,9 +38,9 @@ RunTimeLookups Load() {
 
 }  // namespace
 
-const char* const kLookedUpFunctions[5] = {
-    "GetDpiForWindow", "AdjustWindowRectExForDpi", "SetProcessDpiAwarenessContext",
-    "SystemParametersInfoForDpi", "DwmSetWindowAttribute"};
+const char* const kLookedUpFunctions[5] = {"GetDpiForWindow", "AdjustWindowRectExForDpi",
+                                           "SetProcessDpiAwarenessContext",
+                                           "SystemParametersInfoForDpi", "DwmSetWindowAttribute"};
 
 const RunTimeLookups& Lookups() {
     static const RunTimeLookups table = Load();

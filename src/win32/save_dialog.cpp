@@ -50,8 +50,8 @@ void Check(HRESULT result) {
 
 std::optional<std::string> Choose(HWND owner, const ReportDialogSettings& settings) {
     ComPtr<IFileSaveDialog> dialog;
-    Check(CoCreateInstance(CLSID_FileSaveDialog, nullptr, CLSCTX_INPROC_SERVER,
-                           IID_IFileSaveDialog, dialog.putVoid()));
+    Check(CoCreateInstance(CLSID_FileSaveDialog, nullptr, CLSCTX_INPROC_SERVER, IID_IFileSaveDialog,
+                           dialog.putVoid()));
     const std::wstring title = Utf8ToWide(settings.title);
     const std::wstring filterName = Utf8ToWide(settings.filterName);
     const std::wstring extension = Utf8ToWide(settings.defaultSuffix);

@@ -23,8 +23,9 @@ void BecomeDpiAware() {
 
 class ComApartment {
 public:
-    ComApartment() : ok_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED |
-                                                               COINIT_DISABLE_OLE1DDE))) {}
+    ComApartment()
+        : ok_(SUCCEEDED(
+              CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE))) {}
     ~ComApartment() {
         if (ok_) CoUninitialize();
     }

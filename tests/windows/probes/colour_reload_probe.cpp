@@ -56,8 +56,7 @@ int main() {
         return 1;
     }
     const DWORD start = GetTickCount();
-    const bool followed =
-        probe::PumpUntil([&] { return PaintedPixel(main, 4, 4) == changed[0]; });
+    const bool followed = probe::PumpUntil([&] { return PaintedPixel(main, 4, 4) == changed[0]; });
     const COLORREF after = PaintedPixel(main, 4, 4);
     SetSysColors(2, elements, saved);
 

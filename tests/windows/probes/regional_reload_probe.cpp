@@ -60,8 +60,7 @@ int main() {
     const bool finnish = result.find("syyskuu") != std::string::npos;
     std::printf("loads %d -> %d, January '%s' -> '%s', separator '%c', result box %s\n",
                 loadsBefore, loads, before.c_str(), after.c_str(),
-                window.regionalSettings().timeSeparator,
-                finnish ? "in Finnish" : result.c_str());
+                window.regionalSettings().timeSeparator, finnish ? "in Finnish" : result.c_str());
     std::fflush(stdout);
     DestroyWindow(main);
     return loads > loadsBefore && after == "tammikuu" && finnish ? 0 : 1;
