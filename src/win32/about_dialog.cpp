@@ -123,7 +123,8 @@ void AboutDialog::onCreate() {
     FitFrame(window(), kAboutForm.clientWidth, kAboutForm.clientHeight, dpi_, true);
     FollowDarkTitleBar(window());
     for (int id : {kContactField, kSupportField})
-        AnnotateName(GetDlgItem(window(), id), Wide(kAboutForm.control(id).accessibleName).c_str());
+        AnnotateControl(GetDlgItem(window(), id),
+                        Wide(kAboutForm.control(id).accessibleName).c_str(), nullptr);
 }
 
 void AboutDialog::layout(UINT dpi) {
@@ -333,10 +334,6 @@ LRESULT AboutDialog::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_CLOSE:
             close();
-            return 0;
-        case WM_DESTROY:
-            for (int id : {kContactField, kSupportField})
-                ClearAnnotations(GetDlgItem(window(), id));
             return 0;
         default:
             break;

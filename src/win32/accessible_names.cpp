@@ -3,55 +3,221 @@
 
 #include "win32/accessible_names.h"
 
+#include <commctrl.h>
 #include <oleacc.h>
+
+#include <string>
 
 namespace quillon::win32 {
 
 namespace {
 
-// Spelt out here so that nothing links oleacc itself: COM loads it when it is first asked.
-constexpr CLSID kAccPropServices = {
-    0xb5f8350b, 0x0548, 0x48b1, {0xa6, 0xee, 0x88, 0xbd, 0x00, 0xb4, 0xa5, 0xe7}};
-constexpr IID kIAccPropServices = {
-    0x6e26e776, 0x04f0, 0x495d, {0x80, 0xe4, 0x33, 0x30, 0x35, 0x2e, 0x31, 0x69}};
-constexpr GUID kName = {
-    0x608d3df8, 0x8128, 0x4aa7, {0xa4, 0x28, 0xf5, 0x5e, 0x49, 0x26, 0x72, 0x91}};
-constexpr GUID kDescription = {
-    0x4d48dfe4, 0xbd3f, 0x491f, {0xa6, 0x48, 0x49, 0x2d, 0x6f, 0x20, 0xc5, 0x88}};
+constexpr UINT_PTR kSubclassId = 5;
 
-// Kept for the whole run: released after COM has gone, it would call into an unloaded DLL.
-IAccPropServices* Services() {
-    static IAccPropServices* services = nullptr;
-    static bool asked = false;
-    if (!asked) {
-        asked = true;
-        if (FAILED(CoCreateInstance(kAccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                                    kIAccPropServices, reinterpret_cast<void**>(&services))))
-            services = nullptr;
-    }
-    return services;
+// oleacc from System32, on first use.
+struct Oleacc {
+    HRESULT(WINAPI* createStdAccessibleObject)(HWND, LONG, REFIID, void**) = nullptr;
+    LRESULT(WINAPI* lresultFromObject)(REFIID, WPARAM, IUnknown*) = nullptr;
+};
+
+const Oleacc& LoadOleacc() {
+    static const Oleacc table = [] {
+        Oleacc found;
+        wchar_t folder[MAX_PATH];
+        const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
+        if (length == 0 || length >= MAX_PATH) return found;
+        const std::wstring path = std::wstring(folder, length) + L"\\oleacc.dll";
+        if (HMODULE module = LoadLibraryW(path.c_str())) {
+            found.createStdAccessibleObject =
+                reinterpret_cast<decltype(found.createStdAccessibleObject)>(
+                    reinterpret_cast<void*>(GetProcAddress(module, "CreateStdAccessibleObject")));
+            found.lresultFromObject = reinterpret_cast<decltype(found.lresultFromObject)>(
+                reinterpret_cast<void*>(GetProcAddress(module, "LresultFromObject")));
+        }
+        return found;
+    }();
+    return table;
 }
 
-void Annotate(HWND control, const GUID& property, const wchar_t* text) {
-    if (IAccPropServices* services = Services())
-        services->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, property,
-                                 text);
+BSTR Copy(const std::wstring& text) {
+    return SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+}
+
+bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
+
+// The standard object, with our name and description for the control itself.
+class NamedAccessible final : public IAccessible {
+public:
+    NamedAccessible(IAccessible* inner, const std::wstring* name, const std::wstring* description)
+        : inner_(inner),
+          name_(name ? *name : std::wstring()),
+          description_(description ? *description : std::wstring()),
+          hasName_(name != nullptr),
+          hasDescription_(description != nullptr) {}
+    NamedAccessible(const NamedAccessible&) = delete;
+    NamedAccessible& operator=(const NamedAccessible&) = delete;
+
+    // IUnknown
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
+        if (!out) return E_POINTER;
+        if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IDispatch) ||
+            IsEqualIID(iid, IID_IAccessible)) {
+            *out = static_cast<IAccessible*>(this);
+            AddRef();
+            return S_OK;
+        }
+        // The rest (IEnumVARIANT, IOleWindow, ...) are the standard object's.
+        return inner_->QueryInterface(iid, out);
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return InterlockedIncrement(&references_); }
+    ULONG STDMETHODCALLTYPE Release() override {
+        const LONG left = InterlockedDecrement(&references_);
+        if (left == 0) delete this;
+        return static_cast<ULONG>(left);
+    }
+    // IDispatch
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
+        return inner_->GetTypeInfoCount(count);
+    }
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID locale, ITypeInfo** info) override {
+        return inner_->GetTypeInfo(index, locale, info);
+    }
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID iid, LPOLESTR* names, UINT count, LCID locale,
+                                            DISPID* ids) override {
+        return inner_->GetIDsOfNames(iid, names, count, locale, ids);
+    }
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID iid, LCID locale, WORD flags,
+                                     DISPPARAMS* parameters, VARIANT* result, EXCEPINFO* exception,
+                                     UINT* wrong) override {
+        return inner_->Invoke(id, iid, locale, flags, parameters, result, exception, wrong);
+    }
+    // IAccessible: the name and the description are ours, the rest the standard object's.
+    HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
+        if (hasName_ && IsSelf(child)) {
+            if (!name) return E_POINTER;
+            *name = Copy(name_);
+            return S_OK;
+        }
+        return inner_->get_accName(child, name);
+    }
+    HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
+        if (hasDescription_ && IsSelf(child)) {
+            if (!description) return E_POINTER;
+            *description = Copy(description_);
+            return S_OK;
+        }
+        return inner_->get_accDescription(child, description);
+    }
+    HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override {
+        return inner_->get_accParent(parent);
+    }
+    HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override {
+        return inner_->get_accChildCount(count);
+    }
+    HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** out) override {
+        return inner_->get_accChild(child, out);
+    }
+    HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
+        return inner_->get_accValue(child, value);
+    }
+    HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
+        return inner_->get_accRole(child, role);
+    }
+    HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
+        return inner_->get_accState(child, state);
+    }
+    HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override {
+        return inner_->get_accHelp(child, help);
+    }
+    HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT child, long* topic) override {
+        return inner_->get_accHelpTopic(file, child, topic);
+    }
+    HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) override {
+        return inner_->get_accKeyboardShortcut(child, shortcut);
+    }
+    HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focused) override {
+        return inner_->get_accFocus(focused);
+    }
+    HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* selected) override {
+        return inner_->get_accSelection(selected);
+    }
+    HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
+        return inner_->get_accDefaultAction(child, action);
+    }
+    HRESULT STDMETHODCALLTYPE accSelect(long flags, VARIANT child) override {
+        return inner_->accSelect(flags, child);
+    }
+    HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height,
+                                          VARIANT child) override {
+        return inner_->accLocation(left, top, width, height, child);
+    }
+    HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* end) override {
+        return inner_->accNavigate(direction, start, end);
+    }
+    HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* child) override {
+        return inner_->accHitTest(x, y, child);
+    }
+    HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
+        return inner_->accDoDefaultAction(child);
+    }
+    HRESULT STDMETHODCALLTYPE put_accName(VARIANT child, BSTR name) override {
+        return inner_->put_accName(child, name);
+    }
+    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override {
+        return inner_->put_accValue(child, value);
+    }
+
+private:
+    ~NamedAccessible() { inner_->Release(); }
+
+    IAccessible* inner_;
+    std::wstring name_, description_;
+    bool hasName_, hasDescription_;
+    LONG references_ = 1;
+};
+
+struct Annotation {
+    std::wstring name, description;
+    bool hasName = false, hasDescription = false;
+};
+
+LRESULT CALLBACK AnswerWithNames(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                 DWORD_PTR data) {
+    auto* annotation = reinterpret_cast<Annotation*>(data);
+    if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
+        const Oleacc& oleacc = LoadOleacc();
+        IAccessible* standard = nullptr;
+        if (oleacc.createStdAccessibleObject && oleacc.lresultFromObject &&
+            SUCCEEDED(oleacc.createStdAccessibleObject(window, OBJID_CLIENT, IID_IAccessible,
+                                                       reinterpret_cast<void**>(&standard))) &&
+            standard) {
+            auto* named = new NamedAccessible(
+                standard, annotation->hasName ? &annotation->name : nullptr,
+                annotation->hasDescription ? &annotation->description : nullptr);
+            const LRESULT answer = oleacc.lresultFromObject(IID_IAccessible, wParam, named);
+            named->Release();
+            return answer;
+        }
+    }
+    if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(window, AnswerWithNames, kSubclassId);
+        delete annotation;
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
 }
 
 }  // namespace
 
-void AnnotateName(HWND control, const wchar_t* name) { Annotate(control, kName, name); }
-
-void AnnotateDescription(HWND control, const wchar_t* description) {
-    Annotate(control, kDescription, description);
-}
-
-void ClearAnnotations(HWND control) {
-    if (IAccPropServices* services = Services()) {
-        MSAAPROPID properties[] = {kName, kDescription};
-        services->ClearHwndProps(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
-                                 properties, 2);
-    }
+void AnnotateControl(HWND control, const wchar_t* name, const wchar_t* description) {
+    if (!control) return;
+    auto* annotation = new Annotation;
+    annotation->hasName = name != nullptr;
+    annotation->hasDescription = description != nullptr;
+    if (name) annotation->name = name;
+    if (description) annotation->description = description;
+    if (!SetWindowSubclass(control, AnswerWithNames, kSubclassId,
+                           reinterpret_cast<DWORD_PTR>(annotation)))
+        delete annotation;
 }
 
 }  // namespace quillon::win32

@@ -31,9 +31,6 @@ constexpr DWORD kExStyle = WS_EX_CONTROLPARENT;
 // The result box's designed colours: black on cyan (RGB 8AEEFF).
 constexpr Rgb kMemoBackground{138, 238, 255};
 constexpr Rgb kMemoText{0, 0, 0};
-// Posted once the window is up: the annotations for assistive technology need COM's oleacc,
-// which need not hold up the first picture.
-constexpr UINT kAnnotate = WM_APP + 1;
 
 int CALLBACK NoteFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
     *reinterpret_cast<bool*>(found) = true;
@@ -150,7 +147,9 @@ void MainWindow::onCreate() {
     layout(dpi_);
     FitFrame(self, kMainForm.clientWidth, kMainForm.clientHeight, dpi_, true);
     FollowDarkTitleBar(self);
-    PostMessageW(self, kAnnotate, 0, 0);
+    AnnotateControl(memo_.window(), L"Resultado", nullptr);
+    const std::wstring keys = Wide(kGetDatesKeys);
+    AnnotateControl(getDates_.window(), nullptr, keys.c_str());
 
     guarded([this] {
         if (services_.prepareScratchFolder) services_.prepareScratchFolder();
@@ -299,10 +298,6 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CREATE:
             onCreate();
             return 0;
-        case kAnnotate:
-            AnnotateName(memo_.window(), L"Resultado");
-            AnnotateDescription(getDates_.window(), Wide(kGetDatesKeys).c_str());
-            return 0;
         case WM_ERASEBKGND:
             return TRUE;
         case WM_PAINT: {
@@ -367,8 +362,6 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             if (wParam) guarded([this] { services_.cleanUpScratchFolder(); });
             return 0;
         case WM_DESTROY:
-            ClearAnnotations(memo_.window());
-            ClearAnnotations(getDates_.window());
             PostQuitMessage(0);
             return 0;
         default:

@@ -139,6 +139,10 @@ EOF
     PROBE=$E2E_TMP/window_texts.exe
     i686-w64-mingw32-gcc -municode -O2 -Wall -Wextra -static -o "$PROBE" "$WINE_E2E_DIR/window_texts.c" ||
         fail "could not build the window-texts probe"
+    # What a screen reader reads of each control, asked from another process through oleacc.
+    NAMES_PROBE=$E2E_TMP/accessible_names.exe
+    i686-w64-mingw32-gcc -municode -O2 -Wall -Wextra -static -o "$NAMES_PROBE" "$WINE_E2E_DIR/accessible_names.c" \
+        -loleacc -lole32 -loleaut32 -luuid || fail "could not build the accessible-names probe"
     # The frame probe: a window's style bits and client size, read back through user32.
     STYLE_PROBE=$E2E_TMP/window_style.exe
     i686-w64-mingw32-gcc -municode -O2 -Wall -Wextra -static -o "$STYLE_PROBE" "$WINE_E2E_DIR/window_style.c" ||
