@@ -7,7 +7,7 @@
 namespace quillon {
 
 // The name the page is registered under, the path Qt's resource system gives it (Linux), and
-// the name and type of the executable's resource (Windows).
+// the name of the executable's resource (Windows), of the type HTML (RT_HTML).
 inline constexpr const char* kPageResourceName = "comentarios";
 inline constexpr const char* kPageResourcePath = ":/comentarios";
 inline constexpr const wchar_t* kPageResourceNameWide = L"comentarios";

@@ -11,8 +11,8 @@
 namespace quillon {
 
 std::optional<std::string> EmbeddedPage() {
-    // Resource names are looked up without regard to case. The resource compilers take the
-    // type HTML as the standard type RT_HTML (23), not as a type named "HTML".
+    // Resource names are looked up without regard to case; the resource compiler stores the
+    // type HTML as the standard type RT_HTML.
     HRSRC found = FindResourceW(nullptr, kPageResourceNameWide, MAKEINTRESOURCEW(23));
     if (found == nullptr) return std::nullopt;
     HGLOBAL loaded = LoadResource(nullptr, found);

@@ -75,8 +75,11 @@ enum class Target { Absent, File, Device, Refused };
 // What the path names now. A device or a pipe is opened for writing once, here, and the
 // handle kept: opening a pipe a second time would take a second instance of it.
 Target Classify(const std::wstring& path, Handle& device) {
+    // A folder, and a file the user marked read-only (which a process with the right to
+    // write it anyway, or Wine as root, would otherwise replace).
     const DWORD attributes = GetFileAttributesW(path.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+    if (attributes != INVALID_FILE_ATTRIBUTES &&
+        (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0)
         return Target::Refused;
     device.reset(CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
