@@ -25,7 +25,8 @@ FormWindow* FormWindow::Of(HWND topLevel) {
     return topLevel ? static_cast<FormWindow*>(GetPropW(topLevel, kFormProperty)) : nullptr;
 }
 
-void FormWindow::Register(HINSTANCE instance, const wchar_t* className, HICON icon) {
+void FormWindow::Register(HINSTANCE instance, const wchar_t* className, HICON icon,
+                          HICON smallIcon) {
     WNDCLASSEXW known{};
     known.cbSize = sizeof known;
     if (GetClassInfoExW(instance, className, &known)) return;
@@ -34,6 +35,7 @@ void FormWindow::Register(HINSTANCE instance, const wchar_t* className, HICON ic
     windowClass.lpfnWndProc = Procedure;
     windowClass.hInstance = instance;
     windowClass.hIcon = icon;
+    windowClass.hIconSm = smallIcon;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.lpszClassName = className;
     RegisterClassExW(&windowClass);

@@ -23,8 +23,9 @@ public:
     static FormWindow* Of(HWND topLevel);
 
 protected:
-    // Registers the class once per process.
-    static void Register(HINSTANCE instance, const wchar_t* className, HICON icon);
+    // Registers the class once per process, with the title bar's and the task bar's icons.
+    static void Register(HINSTANCE instance, const wchar_t* className, HICON icon,
+                         HICON smallIcon = nullptr);
     HWND createWindow(HINSTANCE instance, const wchar_t* className, const wchar_t* title,
                       DWORD style, DWORD exStyle, HWND owner);
     // The keys the form takes before dialog navigation sees them; true when taken.

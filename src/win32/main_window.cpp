@@ -92,9 +92,13 @@ MainWindow::~MainWindow() = default;
 
 HWND MainWindow::create(HINSTANCE instance) {
     instance_ = instance;
-    const HICON icon = static_cast<HICON>(
-        LoadImageW(instance, L"MAINICON", IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
-    Register(instance, kClassName, icon);
+    // The icon file's own sizes for the task bar and the title bar, not one scaled down.
+    const auto icon = [instance](int width, int height) {
+        return static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON,
+                                             GetSystemMetrics(width), GetSystemMetrics(height),
+                                             LR_SHARED));
+    };
+    Register(instance, kClassName, icon(SM_CXICON, SM_CYICON), icon(SM_CXSMICON, SM_CYSMICON));
     const std::wstring title = Wide(kMainForm.title) + L" " + Wide(QUILLON_VERSION);
     return createWindow(instance, kClassName, title.c_str(), kStyle, kExStyle, nullptr);
 }
