@@ -45,10 +45,9 @@ programs=()
 for arch in i686 x86_64; do
     bits=32 out=$build/windows loader=wine
     [ "$arch" = x86_64 ] && bits=64 out=$build/windows64 loader=/usr/lib/wine/wine64
-    qt=$("$root/scripts/build-qt-windows.sh" --print-prefix "$arch")
     cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-        -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-program-$arch.cmake" \
-        -DQUILLON_QT_PREFIX="$qt" -DQUILLON_WINDOWS_PROBES=ON >/dev/null
+        -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-$arch.cmake" \
+        -DQUILLON_BENCH=ON -DQUILLON_WINDOWS_PROBES=ON >/dev/null
     cmake --build "$out" --target quillon quillon_console >/dev/null
     mkdir -p "$scratch/win$bits"
     for program in quillon.exe quillon.com; do

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""quillon.exe's time to a visible window under Wine, against a bare Qt window built the same
-way (the same static Qt for 32-bit Windows, the same compilers): medians of alternating
-starts with a warm wineserver, on a private X server and a private Windows 10 prefix.
+"""quillon.exe's time to a visible window under Wine, against the yardstick: a plain Win32
+window with the same kinds of controls, built the same way (bench/win32): medians of
+alternating starts with a warm wineserver, on a private X server and a private Windows 10
+prefix. The target: quillon.exe within 1.25 times the yardstick.
 
     bench-wine.py BENCH_BUILD_DIR [ROUNDS]
 
@@ -26,14 +27,12 @@ def run(*args, **kwargs):
 
 
 def build_windows_side(build):
-    prefix = subprocess.run([os.path.join(ROOT, "scripts/build-qt-windows.sh"), "--print-prefix", "i686"],
-                            check=True, capture_output=True, text=True).stdout.strip()
     out = os.path.join(build, "windows")
     run("cmake", "-S", ROOT, "-B", out, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release", "-DBUILD_TESTING=OFF",
-        "-DCMAKE_TOOLCHAIN_FILE=" + os.path.join(ROOT, "cmake/mingw-w64-program-i686.cmake"),
-        "-DQUILLON_QT_PREFIX=" + prefix, "-DQUILLON_WINDOWS_PROBES=ON", stdout=subprocess.DEVNULL)
-    run("cmake", "--build", out, "--target", "quillon", "bare_window", stdout=subprocess.DEVNULL)
-    return os.path.join(out, "quillon.exe"), os.path.join(out, "bare_window.exe")
+        "-DCMAKE_TOOLCHAIN_FILE=" + os.path.join(ROOT, "cmake/mingw-w64-i686.cmake"),
+        "-DQUILLON_BENCH=ON", "-DQUILLON_WINDOWS_PROBES=ON", stdout=subprocess.DEVNULL)
+    run("cmake", "--build", out, "--target", "quillon", "yardstick_window", stdout=subprocess.DEVNULL)
+    return os.path.join(out, "quillon.exe"), os.path.join(out, "yardstick_window.exe")
 
 
 def start_display(env):
@@ -81,9 +80,8 @@ def main():
         subprocess.run(["wineserver", "-k"], env=env)
         subprocess.run(["wineserver", "-w"], env=env)
         run("wineserver", "-p", env=env)
-        bare_command = ["wine", bare, "395", "307", "10", "labels"]
         programs = [("quillon.exe", ["wine", quillon], "Quillon 1.0"),
-                    ("bare window", bare_command, "bare")]
+                    ("yardstick", ["wine", bare], "yardstick")]
         for _, command, name in programs:
             time_to_window(wait_window, command, name, env)
         times = {label: [] for label, _, _ in programs}
@@ -94,13 +92,15 @@ def main():
             for label, command, name in order:
                 seen[label] = time_to_window(wait_window, command, name, env)
                 times[label].append(seen[label])
-            ratios.append(seen["quillon.exe"] / seen["bare window"])
+            ratios.append(seen["quillon.exe"] / seen["yardstick"])
         q = statistics.median(times["quillon.exe"])
-        b = statistics.median(times["bare window"])
+        b = statistics.median(times["yardstick"])
         print("== Wine (%s), 32-bit, warm wineserver, medians of %d alternating starts" %
               (subprocess.run(["wine", "--version"], capture_output=True, text=True).stdout.strip(), rounds))
-        print("  time to a visible window: quillon.exe %.0f ms, bare window (10 one-letter labels) %.0f ms" % (q, b))
-        print("  ratio %.3f round by round, %.3f of the medians" % (statistics.median(ratios), q / b))
+        print("  time to a visible window: quillon.exe %.0f ms, yardstick (plain Win32 window) %.0f ms" % (q, b))
+        ratio = q / b
+        print("  ratio %.3f round by round, %.3f of the medians (target ≤ 1.25: %s)" % (
+            statistics.median(ratios), ratio, "met" if ratio <= 1.25 else "MISSED"))
     finally:
         subprocess.run(["wineserver", "-k"], env=env)
         xvfb.kill()

@@ -3,12 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building Quillon needs and that are missing.
 #   setup-debian.sh run    what building and starting the program needs
-#   setup-debian.sh test   that, plus everything the test suite uses, and the static Qt for
-#                          Windows, 32- and 64-bit, that quillon.exe is built with (built
-#                          once per machine into ~/.cache/quillon by build-qt-windows.sh:
-#                          about 5 minutes each on 15 cores the first time, 25 on 2)
-# Only missing packages are installed and a built Qt is found again, so a second call costs a
-# few dpkg queries.
+#   setup-debian.sh test   that, plus everything the test suite uses, the Windows side's
+#                          cross compilers, Wine and NSIS among them
+# Only missing packages are installed, so a second call costs a few dpkg queries.
 set -euo pipefail
 
 profile=${1:-run}
@@ -28,9 +25,11 @@ test_packages=(
     desktop-file-utils appstream dpkg-dev file locales tzdata
     # a window manager for the frame tests, and the screen reader's bus and its Python side
     openbox wmctrl at-spi2-core python3-pyatspi dbus-x11
-    # Qt for Windows and quillon.exe (build-qt-windows.sh), its installer, its version resource
+    # quillon.exe and quillon.com (win32 threads: no winpthread inside), the Windows tests
+    # (posix threads: GoogleTest's std::mutex), the installer, the version resource
+    g++-mingw-w64-i686-win32 gcc-mingw-w64-i686-win32
+    g++-mingw-w64-x86-64-win32 gcc-mingw-w64-x86-64-win32
     g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix
-    g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
     nsis python3-pefile
     # the per-machine Windows Installer package (wixl, msibuild and msiinfo, at a fixed
     # time), and signing the downloads
@@ -125,7 +124,4 @@ if [ "$profile" = test ]; then
         as_root locale-gen
     fi
 
-    # Qt for Windows, once per machine: 32-bit (the program's first target) and 64-bit.
-    "$(dirname "$0")/build-qt-windows.sh" i686
-    "$(dirname "$0")/build-qt-windows.sh" x86_64
 fi

@@ -2,11 +2,11 @@
 ; SPDX-License-Identifier: GPL-3.0-or-later
 ; The Windows installer, in Spanish: per user (no elevation), into the user's own programs
 ; folder, with a Start-menu entry, an uninstaller and an entry in Programs and Features. It
-; shows Quillon's licence with the third-party notices and refuses Windows before 10, where
-; Qt 6 cannot run. makensis gets VERSION, VERSION_QUAD (four numbers), PUBLISHER, ARCH (win32
-; or win64), STAGE (the folder with quillon.exe, quillon.com, LICENSE.txt,
-; THIRD-PARTY-NOTICES.txt and the licence page's text), ICON and OUTFILE on its command line,
-; and SIGN when the build signs.
+; shows Quillon's licence with the third-party notices and refuses Windows before Vista,
+; which the program does not declare. makensis gets VERSION, VERSION_QUAD (four numbers),
+; PUBLISHER, ARCH (win32 or win64), STAGE (the folder with quillon.exe, quillon.com,
+; LICENSE.txt, THIRD-PARTY-NOTICES.txt and the licence page's text), ICON and OUTFILE on its
+; command line, and SIGN when the build signs.
 Unicode true
 ; With SIGN (a command that signs the file named after it), the installer and the uninstaller
 ; it writes are signed as makensis finishes each.
@@ -62,9 +62,9 @@ VIAddVersionKey "ProductVersion" "${VERSION_QUAD}"
 VIAddVersionKey "LegalCopyright" "© ${PUBLISHER}"
 
 Function .onInit
-    ; quillon.exe needs Windows 10 or later: on 7 and 8.1 the loader could not even start it.
-    ${IfNot} ${AtLeastWin10}
-        MessageBox MB_OK|MB_ICONSTOP "${APP} necesita Windows 10 o posterior (Windows 10 u 11, de 32 o 64 bits). Este equipo tiene una versión anterior de Windows, en la que ${APP} no puede funcionar; no se ha instalado nada." /SD IDOK
+    ; quillon.exe imports nothing newer than Vista and declares Vista to 11.
+    ${IfNot} ${AtLeastWinVista}
+        MessageBox MB_OK|MB_ICONSTOP "${APP} necesita Windows Vista o posterior (Vista, 7, 8, 8.1, 10 u 11, de 32 o 64 bits). Este equipo tiene una versión anterior de Windows, en la que ${APP} no puede funcionar; no se ha instalado nada." /SD IDOK
         SetErrorLevel 2
         Quit
     ${EndIf}

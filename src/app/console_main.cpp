@@ -6,15 +6,17 @@
 // quillon.exe (PATHEXT lists .COM first), so `quillon --json` typed at a prompt runs this;
 // asked for the window, it starts quillon.exe and returns.
 #include <string>
+#include <vector>
 
 #include "app/system.h"
 #include "cli/command_line.h"
 #include "platform/console.h"
+#include "platform/program_arguments.h"
 #include "platform/window_program.h"
 
 int main(int argc, char* argv[]) {
-    if (!quillon::WantsWindow(quillon::ArgumentsOf(argc, argv)))
-        return quillon::RunCommandLine(argc, argv);
+    const std::vector<std::string> arguments = quillon::ProgramArguments(argc, argv);
+    if (!quillon::WantsWindow(arguments)) return quillon::RunCommandLine(arguments);
     if (quillon::StartWindowProgram()) return quillon::kExitOk;
     quillon::WriteStandardError("quillon: no se pudo abrir quillon.exe.\n");
     return quillon::kExitFailure;

@@ -7,12 +7,13 @@
 #include "app/startup.h"
 #include "app/system.h"
 #include "cli/command_line.h"
+#include "platform/program_arguments.h"
 #include "platform/qt_translations.h"
 #include "ui/main_window.h"
 
 int main(int argc, char* argv[]) {
     // Chosen before any application object exists: the command line needs no display.
-    if (!quillon::WantsWindow(quillon::ArgumentsOf(argc, argv)))
+    if (!quillon::WantsWindow(quillon::ProgramArguments(argc, argv)))
         return quillon::RunCommandLine(argc, argv);
 
     quillon::QuietUnsetRuntimeDirNote();

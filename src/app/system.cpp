@@ -3,16 +3,14 @@
 
 #include "app/system.h"
 
-#include <QCoreApplication>
-#include <QSysInfo>
 #include <memory>
 
-#include "cli/command_line.h"
 #include "platform/console.h"
+#include "platform/host_name.h"
 #include "platform/install_date_source.h"
-#include "platform/qt/replace_file.h"
-#include "platform/qt/system_time.h"
+#include "platform/replace_file.h"
 #include "platform/system_regional_settings.h"
+#include "platform/system_time.h"
 #include "platform/user_name.h"
 
 namespace quillon {
@@ -30,18 +28,16 @@ CommandServices SystemCommandServices() {
     s.answer = SystemAnswerSources();
     s.loadRegional = LoadRegionalSettings;
     s.userName = CurrentUserName;
-    s.hostName = [] { return QSysInfo::machineHostName().toStdString(); };
+    s.hostName = HostName;
     s.writeFile = ReplaceFile;
     s.writeOutput = WriteStandardOutput;
     s.writeError = WriteStandardError;
     return s;
 }
 
-int RunCommandLine(int argc, char** argv) {
+int RunCommandLine(const std::vector<std::string>& arguments) {
     PrepareStandardStreams();
-    // Qt Core only: the command needs no display, and works where none is set.
-    const QCoreApplication app(argc, argv);
-    return RunCommand(ArgumentsOf(argc, argv), SystemCommandServices());
+    return RunCommand(arguments, SystemCommandServices());
 }
 
 }  // namespace quillon

@@ -62,6 +62,20 @@ WindowOption WindowOptionOf(const std::string& argument) {
     return WindowOption::None;
 }
 
+// What the window takes of the options: Qt's window options on Linux; on Windows, where the
+// window has no Qt, they are taken so that a shortcut or a script written for a Qt build
+// still opens the window, and mean nothing.
+std::string WindowOptionsSentence() {
+#ifdef _WIN32
+    return "pasado desde entonces. Sin opciones abre la ventana.\n"
+           "Las opciones de ventana de Qt (-platform, -style, -stylesheet, -reverse...) se\n"
+           "aceptan y no hacen nada: esta ventana de Windows no usa Qt.\n";
+#else
+    return "pasado desde entonces. Sin opciones abre la ventana, a la que pasan las\n"
+           "opciones de Qt para ventanas (-platform, -style, -reverse...; véase quillon(1)).\n";
+#endif
+}
+
 // The message stays one line whatever the arguments hold: a control character in one (a line
 // break in a quoted argument, say) is shown as an escape, \n, \r, \t or \xNN.
 ParsedArguments Failure(const std::string& line) {
@@ -93,12 +107,6 @@ bool IsValueAt(const std::vector<std::string>& arguments, std::size_t i) {
 }
 
 }  // namespace
-
-std::vector<std::string> ArgumentsOf(int argc, char** argv) {
-    std::vector<std::string> arguments;
-    for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
-    return arguments;
-}
 
 bool WantsWindow(const std::vector<std::string>& arguments) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -174,9 +182,8 @@ std::string UsageLine() {
 std::string HelpText() {
     return UsageLine() +
            "\n"
-           "Dice cuándo se instaló el sistema operativo de esta máquina y cuánto tiempo ha\n"
-           "pasado desde entonces. Sin opciones abre la ventana, a la que pasan las\n"
-           "opciones de Qt para ventanas (-platform, -style, -reverse...; véase quillon(1)).\n"
+           "Dice cuándo se instaló el sistema operativo de esta máquina y cuánto tiempo ha\n" +
+           WindowOptionsSentence() +
            "\n"
            "Opciones:\n"
            "  --report [ARCHIVO]  Escribe las seis líneas del resultado, las mismas que\n"

@@ -29,9 +29,6 @@ struct ParsedArguments {
     std::string error;
 };
 
-// The arguments after the program's name.
-std::vector<std::string> ArgumentsOf(int argc, char** argv);
-
 // True when there are no arguments or only the options Qt itself takes for the window
 // (-platform, -style, -stylesheet, -reverse, ... in the one- or two-dash form), which the
 // window's application object then reads.

@@ -5,14 +5,22 @@
 // the window shows it in the error box, the command line prints it and exits with 1.
 #pragma once
 
-#include <stdexcept>
+#include <exception>
 #include <string>
+#include <utility>
 
 namespace quillon {
 
-class Error : public std::runtime_error {
+// A std::exception with its message in a std::string of its own: std::runtime_error would
+// bring GCC's second, copy-on-write string class into the Windows programs (60 KB).
+class Error : public std::exception {
 public:
-    using std::runtime_error::runtime_error;
+    explicit Error(std::string message) : message_(std::move(message)) {}
+    explicit Error(const char* message) : message_(message) {}
+    const char* what() const noexcept override { return message_.c_str(); }
+
+private:
+    std::string message_;
 };
 
 // Raised when the install-date value exists but cannot be read as a double word.

@@ -3,42 +3,30 @@
 
 #include "feedback/feedback.h"
 
-#include <QByteArray>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QString>
+#include <cstdint>
+#include <utility>
 
 #include "core/error.h"
+#include "feedback/embedded_page.h"
 #include "feedback/page_check.h"
 #include "feedback/page_constants.h"
+#include "platform/file_system.h"
+#include "platform/folders.h"
 #include "platform/path_syntax.h"
-#include "platform/qt/folders.h"
-#include "platform/qt/replace_file.h"
+#include "platform/replace_file.h"
 
 namespace quillon {
 
 namespace {
 
-QString ToQString(const std::string& utf8) { return QString::fromStdString(utf8); }
-
-std::optional<QByteArray> EmbeddedPage() {
-    QFile resource(QString::fromLatin1(kPageResourcePath));
-    if (!resource.open(QIODevice::ReadOnly)) return std::nullopt;
-    return resource.readAll();
-}
-
-bool HoldsExactly(const QString& path, const QByteArray& bytes) {
-    if (!QFileInfo(path).isFile()) return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const ReadPiece read = [&file]() -> std::optional<std::string> {
-        const QByteArray piece = file.read(64 * 1024);
-        if (piece.isEmpty() && file.error() != QFileDevice::NoError) return std::nullopt;
-        return piece.toStdString();
-    };
-    return HoldsExactlyThePage(static_cast<std::uint64_t>(file.size()), read,
-                               std::string_view(bytes.constData(), bytes.size()));
+// Only a regular file can be the page, and only with the page's exact bytes.
+bool HoldsExactly(const std::string& path, const std::string& page) {
+    if (!IsFile(path)) return false;
+    std::optional<std::string> held = ReadFileBytes(path);
+    if (!held) return false;
+    const std::uint64_t size = held->size();
+    const ReadPiece read = [&held]() { return std::exchange(held, std::string()); };
+    return HoldsExactlyThePage(size, read, page);
 }
 
 }  // namespace
@@ -61,19 +49,18 @@ void ScratchFolder::openFeedbackPage(const PageOpener& open) {
 
     // From the second click on the folder exists and this fails, which is fine; a folder
     // that could not be made shows up as the write's error.
-    if (QDir().mkdir(ToQString(*path_))) madeFolder_ = true;
+    if (MakeDirectory(*path_)) madeFolder_ = true;
 
     const std::string pagePath = PageFilePath(*path_);
     {
-        const std::optional<QByteArray> page = EmbeddedPage();
+        const std::optional<std::string> page = EmbeddedPage();
         if (!page) throw Error(std::string("Resource \"") + kPageResourceName + "\" not found");
         // Only the program's own page (left by this run, another instance or a run ended by
         // Cancel) is replaced; a file of the user's with that name is not ours to write over,
         // and anything but a regular file (a FIFO, a device) is no page for the browser.
-        const QFileInfo existing(ToQString(pagePath));
-        if (existing.exists() && (!existing.isFile() || !HoldsExactly(existing.filePath(), *page)))
+        if (Exists(pagePath) && !HoldsExactly(pagePath, *page))
             throw Error(UnableToCreateFileMessage(pagePath));
-        ReplaceFile(pagePath, page->toStdString());
+        ReplaceFile(pagePath, *page);
         wrotePage_ = true;
     }
 
@@ -81,16 +68,14 @@ void ScratchFolder::openFeedbackPage(const PageOpener& open) {
 }
 
 void ScratchFolder::cleanUp() {
-    if (!path_) return;
-    const QString folder = ToQString(*path_);
-    if (!QFileInfo(folder).isDir()) return;
+    if (!path_ || !IsDirectory(*path_)) return;
 
     if (wrotePage_) {
-        const QString pagePath = ToQString(PageFilePath(*path_));
-        const std::optional<QByteArray> page = EmbeddedPage();
-        if (page && HoldsExactly(pagePath, *page)) QFile::remove(pagePath);
+        const std::string pagePath = PageFilePath(*path_);
+        const std::optional<std::string> page = EmbeddedPage();
+        if (page && HoldsExactly(pagePath, *page)) RemoveFile(pagePath);
     }
-    if (madeFolder_) QDir().rmdir(folder);
+    if (madeFolder_) RemoveEmptyDirectory(*path_);
 }
 
 }  // namespace quillon

@@ -6,9 +6,11 @@
 
 namespace quillon {
 
-// The name the page is registered under, and the path Qt's resource system gives it.
+// The name the page is registered under, the path Qt's resource system gives it (Linux), and
+// the name of the executable's resource (Windows), of the type HTML (RT_HTML).
 inline constexpr const char* kPageResourceName = "comentarios";
 inline constexpr const char* kPageResourcePath = ":/comentarios";
+inline constexpr const wchar_t* kPageResourceNameWide = L"comentarios";
 
 // The scratch folder inside the profile folder and the page file written into it.
 inline constexpr const char* kScratchFolderName = "temp";

@@ -10,9 +10,8 @@ class QCoreApplication;
 
 namespace quillon {
 
-// Where Qt's translations are: Qt's translations folder on Linux (Debian's
-// qt6-translations-l10n), the program's own resources on Windows, where the program
-// carries the Spanish one.
+// Where Qt's translations are: Qt's translations folder (Debian's qt6-translations-l10n).
+// Linux only: the Windows program has no Qt.
 QString QtTranslationsFolder();
 
 // Loads qtbase_<language> for the system locale and installs it on the application. False,

@@ -3,7 +3,8 @@
 // The one time zone the program converts moments with, the install moment and "now" alike.
 // On Linux it is the C library's (what `date` shows: IANA names, POSIX strings such as
 // "UTC+10" ten hours behind, an invalid TZ as UTC, no TZ as /etc/localtime); on Windows the
-// zone of the system's settings.
+// zone of the system's settings, as Windows itself converts that moment with the rules of its
+// year.
 #pragma once
 
 #include <cstdint>
@@ -11,9 +12,8 @@
 namespace quillon {
 
 // Seconds east of UTC in force at the moment, given in seconds since 1970-01-01 00:00 UTC;
-// daylight saving of that date included. On Linux it reads TZ afresh (tzset), so a change
-// is seen at once; on Windows TZ plays no part: the zone is the system's settings', as Qt
-// reads them.
+// daylight saving of that date included. Linux reads TZ afresh (tzset) and Windows its
+// settings at each call, so a change is seen at once.
 std::int32_t SystemZoneOffsetSeconds(std::int64_t secondsSinceEpoch);
 
 }  // namespace quillon

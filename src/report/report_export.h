@@ -3,20 +3,20 @@
 // The three destinations of "Exportar Resultado": the desktop, the program's folder and a place
 // chosen in a save dialog. Each takes the result box's whole text and writes it with
 // ReplaceFile; an empty text leaves an existing report of that name as it was. The system
-// values are read afresh at each call, through sources that tests replace.
+// values are read afresh at each call, through sources that tests replace. No window code:
+// the save dialog is the window toolkit's, handed in as a SaveDialog (report_dialog.h has
+// Qt's; the Windows program brings its own).
 #pragma once
 
 #include <functional>
 #include <optional>
 #include <string>
 
-class QFileDialog;
-class QWidget;
-
 namespace quillon {
 
 inline constexpr const char* kReportDialogTitle = "Respaldo de Archivo en Formato TXT";
 inline constexpr const char* kReportDialogFilter = "Texto (delimitado por tabulaciones) (*.txt)";
+inline constexpr const char* kReportDialogPattern = "*.txt";
 inline constexpr const char* kReportDialogSuffix = "txt";
 
 // Where an export takes the login name and the folders from.
@@ -27,8 +27,28 @@ struct ReportSources {
     std::function<std::string()> workingDirectory;
 };
 
-// The running system's values (platform/user_name.h, platform/qt/folders.h).
+// The running system's values (platform/user_name.h, platform/folders.h).
 const ReportSources& SystemReportSources();
+
+// What the save dialog of "ELEGIR UBICACION" shows, all UTF-8: the title, the suggested file
+// name (no folder), the initial folder, the one filter's name and pattern, and the suffix a
+// name typed without one gets. It never asks before replacing and does not demand that the
+// file exist.
+struct ReportDialogSettings {
+    std::string title;
+    std::string fileName;
+    std::string folder;
+    std::string filterName;
+    std::string filterPattern;
+    std::string defaultSuffix;
+};
+
+// Shows the modal dialog and answers the full path the user confirmed, or nothing on Cancel.
+// It leaves the working directory as it found it.
+using SaveDialog = std::function<std::optional<std::string>(const ReportDialogSettings&)>;
+
+// The settings for this user and working directory.
+ReportDialogSettings ReportDialogSettingsFor(const ReportSources& sources);
 
 // "ESCRITORIO": <desktop>/<user>_REPORTE FECHA WINDOWS.txt. Raises quillon::Error and writes
 // nothing when the system names no desktop folder.
@@ -38,14 +58,9 @@ void ExportToDesktop(const std::string& text, const ReportSources& sources = Sys
 void ExportBesideProgram(const std::string& text,
                          const ReportSources& sources = SystemReportSources());
 
-// "ELEGIR UBICACION": a modal save dialog owned by the given window; writes to the chosen path,
-// or nothing on Cancel. The working directory is the same afterwards as before.
-void ExportToChosenPlace(const std::string& text, QWidget* owner,
+// "ELEGIR UBICACION": writes to the path chosen in the dialog, or nothing on Cancel (or an
+// empty answer).
+void ExportToChosenPlace(const std::string& text, const SaveDialog& dialog,
                          const ReportSources& sources = SystemReportSources());
-
-// The save dialog's settings: title, suggested file name, initial folder, the one *.txt
-// filter, default suffix, no question before replacing, no demand that the file exist.
-void ConfigureReportDialog(QFileDialog& dialog, const std::string& fileName,
-                           const std::string& folder);
 
 }  // namespace quillon

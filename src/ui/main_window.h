@@ -19,7 +19,7 @@
 #include "core/regional_settings.h"
 #include "core/text_lines.h"
 #include "feedback/feedback.h"
-#include "report/report_export.h"
+#include "report/report_dialog.h"
 #include "ui/error_box.h"
 
 namespace Ui {

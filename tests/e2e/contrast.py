@@ -6,7 +6,9 @@
     contrast.py PICTURE SCALE NAME...
 
 PICTURE is a window's client area (as `import -window` saves it), SCALE the display scale
-it was taken at (1, 1.5, 2). For each control NAME, placed as the .ui files place it, prints
+it was taken at (1, 1.5, 2). A NAME may also be a place in the picture's own pixels,
+"LABEL=x,y,width,height" (a control of a window that has no .ui file, such as a message
+box's text). For each control NAME, placed as the .ui files place it, prints
 the colour behind its text (the area's most frequent colour), the contrast ratio of its
 text (the pixel that stands out most) against it, and "ok" or "LOW"; exits 1 when any is
 below 4.5 : 1, the ratio at which text of normal size reads."""
@@ -78,10 +80,15 @@ def main():
     scale = float(sys.argv[2])
     low = False
     for name in sys.argv[3:]:
-        x, y, w, h = control_rect(name)
-        left, top, right, bottom = INSETS.get(name, (2, 2, 2, 2))
-        x0, y0 = int((x + left) * scale), int((y + top) * scale)
-        x1, y1 = int((x + w - right) * scale), int((y + h - bottom) * scale)
+        if "=" in name:
+            name, place = name.split("=", 1)
+            x, y, w, h = (int(v) for v in place.split(","))
+            x0, y0, x1, y1 = x, y, x + w, y + h
+        else:
+            x, y, w, h = control_rect(name)
+            left, top, right, bottom = INSETS.get(name, (2, 2, 2, 2))
+            x0, y0 = int((x + left) * scale), int((y + top) * scale)
+            x1, y1 = int((x + w - right) * scale), int((y + h - bottom) * scale)
         counts = {}
         for py in range(max(0, y0), min(height, y1)):
             row = pixels[py * width * 3:(py + 1) * width * 3]

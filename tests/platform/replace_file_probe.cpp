@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "core/result_lines.h"
-#include "platform/qt/replace_file.h"
+#include "platform/replace_file.h"
 
 int main(int argc, char* argv[]) {
     if (argc != 2) {

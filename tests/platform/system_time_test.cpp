@@ -3,7 +3,7 @@
 // The system's time zone and clock in zones with and without daylight saving: an install
 // moment takes the offset in force at that moment, not today's, and the clock tells local
 // time. The C library's reading of the same zone is the yardstick.
-#include "platform/qt/system_time.h"
+#include "platform/system_time.h"
 
 #include <gtest/gtest.h>
 #include <time.h>

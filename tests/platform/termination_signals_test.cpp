@@ -11,7 +11,7 @@
 #include <QElapsedTimer>
 #include <vector>
 
-#include "platform/qt/replace_file.h"
+#include "platform/replace_file.h"
 #include "support/test_files.h"
 
 namespace quillon {

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "core/local_time.h"
-#include "platform/qt/system_time.h"
+#include "platform/system_time.h"
 #include "support/environment_guard.h"
 
 namespace quillon {

@@ -1,8 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "report/report_export.h"
-
 #include <sys/stat.h>
 
 #include <QApplication>
@@ -15,6 +13,7 @@
 #include <future>
 
 #include "core/error.h"
+#include "report/report_dialog.h"
 #include "report/report_names.h"
 #include "support/environment_guard.h"
 #include "support/error_message.h"

@@ -21,7 +21,7 @@
 #include <QtTest>
 
 #include "core/error.h"
-#include "platform/qt/system_time.h"
+#include "platform/system_time.h"
 #include "support/accessible_tree.h"
 #include "support/dates.h"
 #include "support/environment_guard.h"

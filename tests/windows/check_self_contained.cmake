@@ -1,12 +1,14 @@
 # SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Fails unless every executable in EXES is a Windows program of the object FORMAT (pei-i386,
-# 32-bit, unless it says pei-x86-64) that needs only the system's own DLLs: the MinGW
-# runtime (libstdc++, libgcc, winpthread) must be linked in.
-# Without WITH_QT no Qt may creep into these Qt-free parts; with it, Qt must be inside (no
-# Qt DLL) and the program must carry its icon and manifest, built for the window (a .com, for
-# the console). STRIPPED names a copy that must
-# have no symbol table.
+# 32-bit, unless it says pei-x86-64) that needs only DLLs every Windows since Vista has: the
+# MinGW run time (libstdc++, libgcc) must be linked in, and no Qt may be anywhere, neither
+# as a DLL nor linked in. With PROGRAM the executables are the programs a user gets, which
+# must carry their icon and manifest, built for the window (a .com, for the console).
+# STRIPPED names a copy that must have no symbol table.
+cmake_policy(SET CMP0057 NEW)
+set(system_dlls advapi32 comctl32 comdlg32 gdi32 gdiplus kernel32 msimg32 msvcrt ole32
+    oleaut32 shell32 shlwapi user32 uxtheme version)
 foreach(exe IN LISTS EXES)
     execute_process(COMMAND ${OBJDUMP} -p ${exe} OUTPUT_VARIABLE dump RESULT_VARIABLE rc)
     if(NOT rc EQUAL 0)
@@ -20,14 +22,19 @@ foreach(exe IN LISTS EXES)
     endif()
     string(REGEX MATCHALL "DLL Name: [^\n]+" dlls "${dump}")
     foreach(dll IN LISTS dlls)
-        if(dll MATCHES "DLL Name: lib")
-            message(FATAL_ERROR "${exe} needs a runtime DLL beside it (${dll})")
-        endif()
-        if(dll MATCHES "DLL Name: Qt")
-            message(FATAL_ERROR "${exe} needs a Qt DLL (${dll})")
+        string(REGEX REPLACE "^DLL Name: (.+)\\.[dD][lL][lL]$" "\\1" name "${dll}")
+        string(TOLOWER "${name}" name)
+        if(NOT name IN_LIST system_dlls)
+            message(FATAL_ERROR "${exe} needs a DLL that is no system DLL of Vista (${dll})")
         endif()
     endforeach()
-    if(WITH_QT)
+    # A statically linked Qt leaves its class names and its version string behind.
+    file(STRINGS ${exe} qt_strings REGEX "QObject|QCoreApplication|Qt 6\\.|qt_plugin")
+    if(qt_strings)
+        list(GET qt_strings 0 first)
+        message(FATAL_ERROR "${exe} has Qt linked in (${first})")
+    endif()
+    if(PROGRAM)
         # quillon.com is the console companion, which console prompts wait for.
         if(exe MATCHES "\\.com$")
             set(subsystem "Windows CUI")

@@ -8,11 +8,17 @@
 # cmd's next prompt; a reading error kept out of the file; earlier installations under
 # "Source OS (Updated on ...)" keys in any case, oldest first, the oldest one the first
 # install, a key with a text InstallDate, 0 or a moment after the reading skipped with a
-# warning; NUL and the \\?\ and \\.\ forms of a path as FILE.
-#   command_line_test.sh PROGRAM_DIR     (quillon.exe and quillon.com; QUILLON_SCHEMA: the
-#                                         JSON Schema file)
+# warning.
+# A FILE with letters outside ASCII (ñ, é, 日本) in its folder and its name; the FILE forms
+# of Windows: NUL written into and thrown away, \\?\ and \\.\ paths, a folder refused;
+# the offsets of zones with half-hour and 45-minute daylight time and with none, held to
+# `date` and to what GetTimeZoneInformation says in the same prefix.
+#   command_line_test.sh PROGRAM_DIR [ZONE_PROBE]
+#       PROGRAM_DIR: quillon.exe and quillon.com; ZONE_PROBE: zone_probe.exe (the zone rows
+#       need it); QUILLON_SCHEMA: the JSON Schema file
 set -euo pipefail
 dir=$(realpath "$1")
+zone_probe=${2:+$(realpath "$2")}
 tmp=$(mktemp -d)
 cleanup() {
     wineserver -k 2>/dev/null || true
@@ -126,6 +132,90 @@ echo "typed at cmd's prompt: quillon --version & echo after shows:"
 typed "quillon --version & echo after"
 echo "and quillon.exe, not waited for, shows:"
 typed "quillon.exe --version & echo after"
+
+# Letters outside ASCII in the folder and the file name reach the file system as they are,
+# for both programs.
+for program in quillon.exe quillon.com; do
+    folder="C:\\quillon\\año é\\日本 $program"
+    unix_folder="$work/año é/日本 $program"
+    mkdir -p "$unix_folder"
+    status=0
+    wine "$program" --json "$folder\\ñandú é 日本.json" >"$tmp/out" 2>"$tmp/err" || status=$?
+    [ "$status" = 0 ] || fail "$program --json with ñ, é and 日本: exit $status: $(cat "$tmp/err")"
+    [ -f "$unix_folder/ñandú é 日本.json" ] ||
+        fail "$program did not write ñandú é 日本.json: $(ls "$unix_folder")"
+    check_json "$unix_folder/ñandú é 日本.json" "$prefix_moment" ||
+        fail "$program: ñandú é 日本.json is no answer"
+    wine "$program" --report="$folder\\informe ñ.txt" || fail "$program --report= with ñ failed"
+    cmp -s "$unix_folder/informe ñ.txt" r.txt || fail "$program: informe ñ.txt is not the six lines"
+    echo "$program: wrote $folder\\ñandú é 日本.json and informe ñ.txt"
+done
+
+# The FILE forms of Windows: a device is written into (NUL throws the answer away), the
+# long-path and device-namespace forms name ordinary files, a folder is refused.
+for program in quillon.exe quillon.com; do
+    while IFS='|' read -r file status made message; do
+        rm -f "$work/largo.txt" "$work/espacio.txt"
+        got=0
+        wine "$program" --report "$file" >"$tmp/out" 2>"$tmp/err" || got=$?
+        [ "$got" = "$status" ] || fail "$program --report $file: exit $got, not $status: $(cat "$tmp/err")"
+        if [ -n "$made" ]; then
+            cmp -s "$work/$made" r.txt || fail "$program --report $file: $made is not the six lines"
+        fi
+        [ "$(tr -d '\r' <"$tmp/err")" = "$message" ] ||
+            fail "$program --report $file said: $(cat "$tmp/err")"
+        [ ! -e "$work/NUL" ] && [ ! -e "$work/nul" ] || fail "$program made a file named NUL"
+        echo "$program --report $file: exit $got ${made:+(wrote $made)}"
+    done <<'ROWS'
+NUL|0||
+nul|0||
+\\.\NUL|0||
+\\?\C:\quillon\largo.txt|0|largo.txt|
+\\.\C:\quillon\espacio.txt|0|espacio.txt|
+C:\quillon|1||quillon: Unable to create file "C:\quillon".
+\\?\C:\quillon|1||quillon: Unable to create file "\\?\C:\quillon".
+ROWS
+done
+
+# Zones Qt did not know: the offset of each moment is Windows' own. Lord Howe has half an
+# hour of daylight time, Chatham 45 minutes past the hour, Kolkata none. Where `date` says
+# standard time, the offset is Windows' Bias (minutes west) with its StandardBias; where it
+# says daylight time, Bias with DaylightBias: Wine gives every zone an hour of daylight
+# time, so in Lord Howe's summer Windows (Wine) and `date` differ by half an hour, and the
+# program follows Windows.
+east() {  # MINUTES_WEST: the offset as +hh:mm east
+    local m=$((-$1)) sign=+
+    [ "$m" -ge 0 ] || { sign=-; m=$((-m)); }
+    printf '%s%02d:%02d' "$sign" $((m / 60)) $((m % 60))
+}
+if [ -n "$zone_probe" ]; then
+    cp "$zone_probe" "$work/zone_probe.exe"
+    for zone in Australia/Lord_Howe Pacific/Chatham Asia/Kolkata Europe/Madrid; do
+        read -r bias standard daylight < <(TZ=$zone wine zone_probe.exe | tr -d '\r') ||
+            fail "zone_probe.exe in $zone failed"
+        for moment in 1516046829 1531685229; do  # 2018-01-15 and 2018-07-15, 20:07:09 UTC
+            reg add "$current" /v InstallDate /t REG_DWORD /d $moment /f /reg:64
+            by_date=$(TZ=$zone date -d "@$moment" +%:z)
+            if [ "$by_date" = "$(east $((bias + standard)))" ]; then
+                west=$((bias + standard))
+            else
+                west=$((bias + daylight))
+            fi
+            expected=$(date -u -d "@$((moment - west * 60))" +%Y-%m-%dT%H:%M:%S)$(east $west)
+            for program in quillon.exe quillon.com; do
+                local_time=$(TZ=$zone wine "$program" --json | tr -d '\r' |
+                    sed -n '0,/"local"/s/.*"local": "\([^"]*\)".*/\1/p')
+                [ "$local_time" = "$expected" ] ||
+                    fail "$program in $zone at $moment: $local_time, Windows' zone gives $expected"
+            done
+            echo "$zone at $moment: $local_time (Windows: Bias $bias, StandardBias $standard, DaylightBias $daylight; date: $by_date)"
+        done
+        if [ "$zone" = Asia/Kolkata ]; then
+            [ "$bias" = -330 ] || fail "Kolkata: Windows says Bias $bias"
+        fi
+    done
+    reg add "$current" /v InstallDate /t REG_DWORD /d "$prefix_moment" /f /reg:64
+fi
 
 # A reading error: the error box's message on standard error, exit 1, the file kept.
 reg add "$current" /v InstallDate /t REG_SZ /d 7 /f /reg:64

@@ -117,9 +117,9 @@ nothing_installed() {
     [ ! -e "$installed" ] && [ -z "$(entries)" ] && ! grep -qF "$folder" <<<"$(system_path)"
 }
 
-# Windows before 10: refused, nothing installed. Windows Installer's VersionNT is 603 on 8.1
-# and 10 alike, so the package reads the build number.
-for version in win7 win81; do
+# Windows before Vista: refused, nothing installed. Windows Installer's VersionNT is 603 on
+# 8.1 and 10 alike, so the package reads the build number.
+for version in winxp64 win2003; do
     windows_version "$version"
     msiexec "refused-$version.log" /i 'C:\quillon-1.0.msi'
     [ "$status" -ne 0 ] || fail "on $version msiexec /i exited 0"
@@ -134,10 +134,10 @@ wine msiexec /i 'C:\quillon-1.0.msi' >"$tmp/refusal.log" 2>&1 &
 E2E_PIDS+=($!)
 refusal=$!
 box=$(timeout 60 xdotool search --sync --onlyvisible --name '^Install Failed$|Quillon' | head -n1) ||
-    fail "no refusal message on Windows 8.1"
+    fail "no refusal message on Windows Server 2003"
 sleep 1
-import -window root "$shots/msi-refused-win81.png"
-echo "screenshot $shots/msi-refused-win81.png"
+import -window root "$shots/msi-refused-win2003.png"
+echo "screenshot $shots/msi-refused-win2003.png"
 xdotool windowfocus "$box" 2>/dev/null || true
 xdotool key Return
 wait "$refusal" || true

@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What a Windows user downloads, tried under Wine as the user would: the zip holds
 # quillon.exe, its licence and the notices of every library linked into it; the installer
-# refuses Windows before 10 (silently: a failure exit and nothing installed), and on
-# Windows 10, run silently, puts the program and those two texts in the user's own
+# refuses Windows before Vista (silently: a failure exit and nothing installed), installs on
+# Vista, 7 and 8.1, and on Windows 10, run silently, puts the program and those two texts in the user's own
 # programs folder with a Start-menu entry and an entry in Programs and Features; the
 # installed program starts and fills its result box; the uninstaller, run silently,
 # removes what was installed, and the folder with it unless a report was saved there. A
@@ -12,13 +12,12 @@
 # 32-bit Windows; installed again into another folder, the earlier installation goes first.
 # Screenshots of the refusal and of the installer's welcome, licence and folder pages go to
 # SHOTS.
-#   packages_test.sh INSTALLER ZIP QT_PREFIX SHOTS
+#   packages_test.sh INSTALLER ZIP SHOTS
 set -euo pipefail
 
 installer=$1
 zip=$2
-qt_prefix=$3
-shots=$4
+shots=$3
 E2E_TMP=$(mktemp -d)
 E2E_PIDS=()
 cleanup() {
@@ -33,39 +32,16 @@ tmp=$E2E_TMP
 
 need_tools wine wineserver Xvfb xdotool xclip python3 import
 
-# What the notices must name, found independently of the notices' own generator: each
-# library that the Qt prefix bundles, the code that its configuration compiles into Qt, the
-# Qt modules, and the GCC and MinGW-w64 run time.
-expected=("Qt Core" "Qt Gui" "Qt Widgets" "plug-in qwindows" libstdc++ libgcc winpthreads
-    "mingw-w64 CRT" "GNU Lesser General Public License" "apt-get source qt6-base="
-    "scripts/build-qt-windows.sh" "scripts/qt-patches")
-for lib in "$qt_prefix"/lib/libQt6Bundled*.a; do
-    case $(basename "$lib" .a) in
-        libQt6BundledFreetype)
-            expected+=("[freetype]" "The FreeType Project (www.freetype.org). All rights reserved.")
-            ;;
-        libQt6BundledHarfbuzz) expected+=("[harfbuzz-ng]") ;;
-        libQt6BundledLibpng) expected+=("[libpng]") ;;
-        libQt6BundledPcre2) expected+=("[pcre2]") ;;
-        libQt6BundledZLIB) expected+=("[zlib]") ;;
-        libQt6BundledLibjpeg) expected+=("[libjpeg]") ;;
-        *) fail "the test knows no name for $lib" ;;
-    esac
-done
-features=$(cat "$qt_prefix"/include/Qt*/*/Qt*/private/qt*-config_p.h "$qt_prefix"/include/Qt*/qt*-config.h)
-feature_on() { grep -q "QT_FEATURE_$1 1\$" <<<"$features"; }
-feature_on doubleconversion && ! feature_on system_doubleconversion && expected+=("[doubleconversion]")
-feature_on textmarkdownreader && ! feature_on system_textmarkdownreader && expected+=("[md4c]")
-feature_on cborstreamreader && expected+=("[tinycbor]")
-configure=$(sed -n 's/^configure //p' "$qt_prefix/quillon-qt.stamp")
-[ -n "$configure" ] || fail "$qt_prefix/quillon-qt.stamp records no configure line"
+# What the notices must name: the GCC and MinGW-w64 run time linked in, under the GCC
+# Runtime Library Exception; and no Qt, which the programs no longer carry.
+expected=(libstdc++ libgcc "mingw-w64 CRT" "GCC Runtime Library Exception")
 check_notices() {
     local text
     text=$(tr -d '\r' <"$1")
     for name in "${expected[@]}"; do
         grep -qF -- "$name" <<<"$text" || fail "$2 does not name $name"
     done
-    grep -qF -- "$configure" <<<"$text" || fail "$2 does not give Qt's configure line"
+    ! grep -qE -- "Qt [0-9]|Qt Core|qt6-base" <<<"$text" || fail "$2 still names Qt"
 }
 
 # The zip: the program, its console companion, the licence and the notices, in that order.
@@ -87,7 +63,6 @@ start_xvfb
 # A private home and prefix; wineboot links the prefix's Desktop and Documents to HOME's.
 export HOME=$tmp/home WINEPREFIX=$tmp/home/.wine WINEARCH=win64 WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
-export WINEQT_QPA_PLATFORM=windows:fontengine=freetype
 mkdir -p "$HOME" "$shots"
 wine wineboot --init >"$tmp/wineboot.log" 2>&1 || fail "wineboot failed: $(cat "$tmp/wineboot.log")"
 wineserver -w
@@ -119,8 +94,8 @@ shot() {
     echo "screenshot $shots/$1"
 }
 
-# Windows before 10: refused, silently with a failure exit, and with a message otherwise.
-for version in win7 win81; do
+# Windows before Vista: refused, silently with a failure exit, and with a message otherwise.
+for version in winxp64 win2003; do
     windows_version "$version"
     status=0
     wine "$installer" /S || status=$?
@@ -133,12 +108,22 @@ wine "$installer" >"$tmp/refusal.log" 2>&1 &
 E2E_PIDS+=($!)
 refusal=$!
 box=$(timeout 60 xdotool search --sync --onlyvisible --name 'Quillon' | head -n1) ||
-    fail "no refusal message on Windows 8.1"
-shot installer-refused-win81.png
+    fail "no refusal message on Windows Server 2003"
+shot installer-refused-win2003.png
 xdotool windowfocus "$box" 2>/dev/null || true
 xdotool key Return
 wait "$refusal" && fail "the refused installer exited 0" || true
 nothing_installed || fail "the refused installer left something installed"
+
+# Vista, 7 and 8.1: installed silently, and removed again.
+for version in vista win7 win81; do
+    windows_version "$version"
+    wine "$installer" /S || fail "on $version the silent installer failed"
+    wineserver -w
+    [ -f "$installed/quillon.exe" ] || fail "on $version nothing was installed"
+    uninstall
+    echo "$version: installed and removed"
+done
 
 # Windows 10 (Wine 8 knows no 11, which reports 10 to programs as well): installed.
 windows_version win10

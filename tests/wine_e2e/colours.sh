@@ -3,9 +3,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # quillon.exe under Wine in the system's colours: with Windows' default colours and with dark
 # ones (HKCU\Control Panel\Colors), the main window's background is the system's InfoWindow
-# colour (COLOR_INFOBK), and in pictures of the filled main window and of the About dialog
-# every caption, the result and every About text stand out from what is behind them by at
-# least 4.5 : 1. Then the window at 150 % (LogPixels 144), pictured for a person to look at.
+# colour (COLOR_INFOBK), and in pictures of the filled main window, the export menu, the
+# About dialog and the error box every caption, the result, every About text, every menu
+# entry and the error box's text and buttons stand out from what is behind them by at least
+# 4.5 : 1. Then the windows at 150 % (LogPixels 144), pictured for a person to look at.
 #   colours.sh QUILLON_EXE [SCREENSHOT_DIR]
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
@@ -28,6 +29,81 @@ system_colour() {
     wine reg query "$COLOURS" /v "$1" | tr -d '\r' | awk -v name="$1" '$1 == name { print $3, $4, $5 }'
 }
 
+# Clicks the middle of control NAME of window WID at a display scale of TIMES/PER (3 2 at
+# 150 %).
+#   click_scaled WID NAME TIMES PER
+click_scaled() {
+    local rect x y w h
+    rect=$(control_rect "$2") || fail "$rect"
+    read -r x y w h <<<"$rect"
+    click_at "$1" $(((2 * x + w) * $3 / (2 * $4))) $(((2 * y + h) * $3 / (2 * $4)))
+}
+
+# The window that opens while "$@" runs, as an id: the export menu, which has no title.
+new_window_during() {
+    local before after opened
+    before=$(xdotool search --onlyvisible --name '' 2>/dev/null | sort)
+    "$@"
+    for _ in $(seq 50); do
+        after=$(xdotool search --onlyvisible --name '' 2>/dev/null | sort)
+        opened=$(comm -13 <(echo "$before") <(echo "$after") | head -n1)
+        [ -n "$opened" ] && break
+        sleep 0.1
+    done
+    echo "$opened"
+}
+
+# The error box's controls that carry text (its message and its buttons, not its icon), as
+# contrast.py takes places: LABEL=x,y,width,height in the box's client area.
+error_box_places() {
+    wine "$PROBE" quillon --rects | tr -d '\r' | python3 -c '
+import re, sys
+record = []
+for n, line in enumerate(sys.stdin.read().split("\n")):
+    record.append(line)
+    place = re.search(r"\t(-?\d+) (-?\d+) (\d+) (\d+)$", line)
+    if not place:
+        continue
+    kind, _, text = "\n".join(record)[: -len(place.group(0))].partition("\t")
+    record = []
+    if text.strip() and int(place.group(3)) > 0:
+        print("%s%d=%s" % (kind, n, ",".join(place.groups())))
+'
+}
+
+# The export menu and the error box of the open main window: pictured and measured.
+#   check_menu_and_error_box NAME TIMES PER
+check_menu_and_error_box() {
+    local name=$1 times=$2 per=$3 menu places
+    menu=$(new_window_during click_scaled "$MAIN_WID" BitBtn5 "$times" "$per")
+    [ -n "$menu" ] || fail "$name: the export menu did not open"
+    xdotool mousemove 1000 700
+    sleep 0.3
+    import -window "$menu" "$SHOT_DIR/$name-menu.png"
+    note "$name: export menu"
+    window_geometry "$menu"
+    python3 "$CONTRAST" "$SHOT_DIR/$name-menu.png" 1 "Menu=3,3,$((WIN_W - 6)),$((WIN_H - 6))" ||
+        fail "$name: the export menu's entries do not read"
+    # Dismissed with a click beside it, which chooses nothing.
+    click_at "$MAIN_WID" 5 5
+    wait_window_gone "$menu" 5 || fail "$name: a click beside the export menu left it open"
+
+    set_install_date REG_SZ 7
+    click_scaled "$MAIN_WID" BCMaterialDesignButton1 "$times" "$per"
+    wait_error_box
+    xdotool mousemove 1000 700
+    sleep 0.3
+    import -window "$ERROR_WID" "$SHOT_DIR/$name-error-box.png"
+    note "$name: error box"
+    mapfile -t places < <(error_box_places)
+    [ "${#places[@]}" -ge 3 ] || fail "$name: the error box's text and buttons were not found: ${places[*]}"
+    python3 "$CONTRAST" "$SHOT_DIR/$name-error-box.png" 1 "${places[@]}" ||
+        fail "$name: a text of the error box does not read"
+    answer_error_box Return
+    wait_window_gone "$ERROR_WID" || fail "$name: the error box stayed after OK"
+    set_install_date REG_DWORD "$INSTALL_COUNT"
+}
+
 # Pictures and measures both windows in the colours the prefix has now.
 #   check_colours NAME
 check_colours() {
@@ -47,6 +123,8 @@ check_colours() {
         fail "$name: the window is $(pixel "$SHOT_DIR/$name-main.png" 4 4), not InfoWindow $expected"
     [ "$(pixel "$SHOT_DIR/$name-main.png" 150 240)" = "138 238 255" ] ||
         fail "$name: the result box is $(pixel "$SHOT_DIR/$name-main.png" 150 240)"
+
+    check_menu_and_error_box "$name" 1 1
 
     click_control "$MAIN_WID" BitBtn4
     about=$(wait_window Information 10) || fail "$name: no About dialog"
@@ -98,6 +176,20 @@ sleep 1
 import -window "$MAIN_WID" "$SHOT_DIR/dark-150-main.png"
 window_geometry "$MAIN_WID"
 note "150 %: client area ${WIN_W}x$WIN_H, picture $SHOT_DIR/dark-150-main.png"
+[ "${WIN_W}x$WIN_H" = 593x461 ] || fail "at 150 % the client area is ${WIN_W}x$WIN_H, not 593x461"
+check_menu_and_error_box dark-150 3 2
+click_scaled "$MAIN_WID" BitBtn4 3 2
+about=$(wait_window Information 10) || fail "150 %: no About dialog"
+xdotool mousemove 1000 700
+sleep 0.5
+import -window "$about" "$SHOT_DIR/dark-150-about.png"
+window_geometry "$about"
+note "150 %: About ${WIN_W}x$WIN_H, picture $SHOT_DIR/dark-150-about.png"
+[ "${WIN_W}x$WIN_H" = 783x324 ] || fail "at 150 % the About dialog is ${WIN_W}x$WIN_H, not 783x324"
+python3 "$CONTRAST" "$SHOT_DIR/dark-150-about.png" 1.5 Label1 Label2 Edit1 Edit2 SpeedButton1 ||
+    fail "150 %: a text of the About dialog does not read"
+click_scaled "$about" SpeedButton1 3 2
+wait_window_gone "$about" || fail "150 %: Cerrar did not close the About dialog"
 xdotool windowfocus --sync "$MAIN_WID" 2>/dev/null || true
 xdotool key alt+F4
 wait_exit 15

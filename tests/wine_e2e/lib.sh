@@ -2,6 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shared pieces of the Windows end-to-end tests: quillon.exe under Wine on a private X server,
 # in a private Windows 10 prefix with a private HOME, driven with xdotool as a user would.
+# QUILLON_WINE_VERSION (vista, win7, win81, win10) sets the Windows the prefix reports.
 # Source it from the test script; it cleans up whatever it started when the script exits
 # (QUILLON_WINE_E2E_KEEP=1 keeps the folder with the prefix and the program's output).
 # Needs what scripts/setup-debian.sh test installs: wine, Xvfb, xdotool, xclip, x11-utils,
@@ -68,13 +69,15 @@ wine_reg() {
     wine reg "$@" >/dev/null || fail "wine reg $* failed"
 }
 
+WINDOWS_VERSION=${QUILLON_WINE_VERSION:-win10}
+
 make_prefix() {
-    note "making the Windows 10 prefix"
+    note "making the $WINDOWS_VERSION prefix"
     export WINEARCH=win64
     wine wineboot --init >"$E2E_TMP/wineboot.log" 2>&1 || fail "wineboot failed: $(cat "$E2E_TMP/wineboot.log")"
     wineserver -w
     [ -d "$(profile_dir)" ] || fail "the prefix has no profile folder for $LOGIN"
-    wine winecfg -v win10 >/dev/null 2>&1 || fail "winecfg -v win10 failed"
+    wine winecfg -v "$WINDOWS_VERSION" >/dev/null 2>&1 || fail "winecfg -v $WINDOWS_VERSION failed"
 
     # Wine's own Tahoma, as a Windows user has it.
     local fonts='HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts' view
@@ -136,6 +139,10 @@ EOF
     PROBE=$E2E_TMP/window_texts.exe
     i686-w64-mingw32-gcc -municode -O2 -Wall -Wextra -static -o "$PROBE" "$WINE_E2E_DIR/window_texts.c" ||
         fail "could not build the window-texts probe"
+    # What a screen reader reads of each control, asked from another process through oleacc.
+    NAMES_PROBE=$E2E_TMP/accessible_names.exe
+    i686-w64-mingw32-gcc -municode -O2 -Wall -Wextra -static -o "$NAMES_PROBE" "$WINE_E2E_DIR/accessible_names.c" \
+        -loleacc -lole32 -loleaut32 -luuid || fail "could not build the accessible-names probe"
     # The frame probe: a window's style bits and client size, read back through user32.
     STYLE_PROBE=$E2E_TMP/window_style.exe
     i686-w64-mingw32-gcc -municode -O2 -Wall -Wextra -static -o "$STYLE_PROBE" "$WINE_E2E_DIR/window_style.c" ||

@@ -431,6 +431,41 @@ scenario_keyboard() {
     close_main
 }
 
+# Every control has a name for assistive technology, as a screen reader in another process
+# reads it through oleacc: the window text where it is the name, else the designed name; the
+# big button also describes its keys.
+#   expect_names TITLE ID|NAME...
+expect_names() {
+    local title=$1 names entry
+    shift
+    names=$(wine "$NAMES_PROBE" "$title" | tr -d '\r') || fail "no window titled $title for the names probe"
+    for entry in "$@"; do
+        # A name of several lines goes on in the lines after.
+        grep -qF "${entry%%|*}"$'\t'"${entry#*|}"$'\t' <<<"$names" ||
+            grep -qxF "${entry%%|*}"$'\t'"${entry#*|}" <<<"$names" ||
+            fail "$title: control ${entry%%|*} is not named '${entry#*|}': $names"
+    done
+}
+
+scenario_accessible() {
+    start_app LANG=es_ES.UTF-8
+    main_window
+    expect_names 'Quillon 1.0' '101|Obtener Fechas' '102|Resultado' '103|Exportar Resultado' \
+        '104|Envianos un comentario.' '105|Acerca de'
+    wine "$NAMES_PROBE" 'Quillon 1.0' | tr -d '\r' |
+        grep -q $'^101\tObtener Fechas\t[0-9-]*\tTeclas: Intro o Alt+O$' ||
+        fail "the big button does not describe its keys"
+    click_control "$MAIN_WID" BitBtn4
+    local about
+    about=$(wait_window Information 10) || fail "no About dialog titled Information"
+    expect_names Information '201|Logotipo de Brastel' '202|Brastel' '203|Programa creado por Brastel' \
+        '204|https://www.brastel.example/' '205|Correo de contacto' '206|Correo de soporte' \
+        '207|Facebook' '208|Twitter' '209|Donar' '210|Cerrar'
+    click_control "$about" SpeedButton1
+    wait_window_gone "$about" || fail "Cerrar did not close the About dialog"
+    close_main
+}
+
 # The console companion beside the program, asked for the window: quillon.com starts
 # quillon.exe, returns at once with exit status 0 (a prompt gets its prompt back), and the
 # window it leaves running fills and closes as ever.
@@ -456,7 +491,7 @@ scenario_console_companion() {
 # --- runner ----------------------------------------------------------------------------
 
 all=(main_window registry cancel export feedback user_temp about keyboard frame regional
-    console_companion)
+    accessible console_companion)
 [ ${#chosen[@]} -gt 0 ] || chosen=("${all[@]}")
 for name in "${chosen[@]}"; do
     declare -F "scenario_$name" >/dev/null || { echo "no scenario $name; known: ${all[*]}" >&2; exit 2; }

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/qt/replace_file.h"
+#include "platform/replace_file.h"
 
 #include <QFileInfo>
 #include <QSaveFile>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/qt/system_time.h"
+#include "platform/system_time.h"
 
 #include <QDateTime>
 #include <cmath>

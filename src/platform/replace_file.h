@@ -2,16 +2,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a file of the program's by the rule of platform/write_target.h. A new or regular
 // file: the bytes go to a temporary file beside the target, which then takes its place in
-// one step, so a failed write leaves any earlier file as it
-// was and no half-written file behind. The data reaches the disk (QSaveFile syncs the file)
-// before the file takes the target's place, and a replacement keeps the earlier file's
-// permissions and, where the process may set them, its owner and group. A device, FIFO or
-// socket already there is written into instead, and a folder is refused.
+// one step, so a failed write leaves any earlier file as it was and no half-written file
+// behind. The data reaches the disk before the file takes the target's place, and a
+// replacement keeps the earlier file's permissions and, where the process may set them, its
+// owner and group. A device, FIFO or socket already there is written into instead, and a
+// folder is refused. Linux: QSaveFile (qt/replace_file.cpp); Windows: a temporary file and
+// MoveFileExW (windows/windows_replace_file.cpp).
 #pragma once
 
 #include <string>
 
 #include "platform/write_target.h"
+
+// <windows.h> names its own ReplaceFileA or ReplaceFileW ReplaceFile; a file that includes it
+// (before this header) means the program's.
+#ifdef ReplaceFile
+#undef ReplaceFile
+#endif
 
 namespace quillon {
 

@@ -1,5 +1,0 @@
-# SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
-# SPDX-License-Identifier: GPL-3.0-or-later
-# quillon.exe for 32-bit Windows against the static Qt of scripts/build-qt-windows.sh i686.
-include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64-qt-i686.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64-program-common.cmake)

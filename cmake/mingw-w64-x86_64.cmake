@@ -1,0 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
+# 64-bit Windows executables from Debian's mingw-w64 (g++-mingw-w64-x86-64-win32).
+set(QUILLON_MINGW_TRIPLET x86_64-w64-mingw32)
+set(CMAKE_SYSTEM_PROCESSOR AMD64)
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64-common.cmake)

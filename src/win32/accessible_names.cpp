@@ -1,0 +1,223 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "win32/accessible_names.h"
+
+#include <commctrl.h>
+#include <oleacc.h>
+
+#include <string>
+
+namespace quillon::win32 {
+
+namespace {
+
+constexpr UINT_PTR kSubclassId = 5;
+
+// oleacc from System32, on first use.
+struct Oleacc {
+    HRESULT(WINAPI* createStdAccessibleObject)(HWND, LONG, REFIID, void**) = nullptr;
+    LRESULT(WINAPI* lresultFromObject)(REFIID, WPARAM, IUnknown*) = nullptr;
+};
+
+const Oleacc& LoadOleacc() {
+    static const Oleacc table = [] {
+        Oleacc found;
+        wchar_t folder[MAX_PATH];
+        const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
+        if (length == 0 || length >= MAX_PATH) return found;
+        const std::wstring path = std::wstring(folder, length) + L"\\oleacc.dll";
+        if (HMODULE module = LoadLibraryW(path.c_str())) {
+            found.createStdAccessibleObject =
+                reinterpret_cast<decltype(found.createStdAccessibleObject)>(
+                    reinterpret_cast<void*>(GetProcAddress(module, "CreateStdAccessibleObject")));
+            found.lresultFromObject = reinterpret_cast<decltype(found.lresultFromObject)>(
+                reinterpret_cast<void*>(GetProcAddress(module, "LresultFromObject")));
+        }
+        return found;
+    }();
+    return table;
+}
+
+BSTR Copy(const std::wstring& text) {
+    return SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+}
+
+bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
+
+// The standard object, with our name and description for the control itself.
+class NamedAccessible final : public IAccessible {
+public:
+    NamedAccessible(IAccessible* inner, const std::wstring* name, const std::wstring* description)
+        : inner_(inner),
+          name_(name ? *name : std::wstring()),
+          description_(description ? *description : std::wstring()),
+          hasName_(name != nullptr),
+          hasDescription_(description != nullptr) {}
+    NamedAccessible(const NamedAccessible&) = delete;
+    NamedAccessible& operator=(const NamedAccessible&) = delete;
+
+    // IUnknown
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
+        if (!out) return E_POINTER;
+        if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IDispatch) ||
+            IsEqualIID(iid, IID_IAccessible)) {
+            *out = static_cast<IAccessible*>(this);
+            AddRef();
+            return S_OK;
+        }
+        // The rest (IEnumVARIANT, IOleWindow, ...) are the standard object's.
+        return inner_->QueryInterface(iid, out);
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return InterlockedIncrement(&references_); }
+    ULONG STDMETHODCALLTYPE Release() override {
+        const LONG left = InterlockedDecrement(&references_);
+        if (left == 0) delete this;
+        return static_cast<ULONG>(left);
+    }
+    // IDispatch
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
+        return inner_->GetTypeInfoCount(count);
+    }
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID locale, ITypeInfo** info) override {
+        return inner_->GetTypeInfo(index, locale, info);
+    }
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID iid, LPOLESTR* names, UINT count, LCID locale,
+                                            DISPID* ids) override {
+        return inner_->GetIDsOfNames(iid, names, count, locale, ids);
+    }
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID iid, LCID locale, WORD flags,
+                                     DISPPARAMS* parameters, VARIANT* result, EXCEPINFO* exception,
+                                     UINT* wrong) override {
+        return inner_->Invoke(id, iid, locale, flags, parameters, result, exception, wrong);
+    }
+    // IAccessible: the name and the description are ours, the rest the standard object's.
+    HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
+        if (hasName_ && IsSelf(child)) {
+            if (!name) return E_POINTER;
+            *name = Copy(name_);
+            return S_OK;
+        }
+        return inner_->get_accName(child, name);
+    }
+    HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
+        if (hasDescription_ && IsSelf(child)) {
+            if (!description) return E_POINTER;
+            *description = Copy(description_);
+            return S_OK;
+        }
+        return inner_->get_accDescription(child, description);
+    }
+    HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override {
+        return inner_->get_accParent(parent);
+    }
+    HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override {
+        return inner_->get_accChildCount(count);
+    }
+    HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** out) override {
+        return inner_->get_accChild(child, out);
+    }
+    HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
+        return inner_->get_accValue(child, value);
+    }
+    HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
+        return inner_->get_accRole(child, role);
+    }
+    HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
+        return inner_->get_accState(child, state);
+    }
+    HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override {
+        return inner_->get_accHelp(child, help);
+    }
+    HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT child, long* topic) override {
+        return inner_->get_accHelpTopic(file, child, topic);
+    }
+    HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) override {
+        return inner_->get_accKeyboardShortcut(child, shortcut);
+    }
+    HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focused) override {
+        return inner_->get_accFocus(focused);
+    }
+    HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* selected) override {
+        return inner_->get_accSelection(selected);
+    }
+    HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
+        return inner_->get_accDefaultAction(child, action);
+    }
+    HRESULT STDMETHODCALLTYPE accSelect(long flags, VARIANT child) override {
+        return inner_->accSelect(flags, child);
+    }
+    HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height,
+                                          VARIANT child) override {
+        return inner_->accLocation(left, top, width, height, child);
+    }
+    HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* end) override {
+        return inner_->accNavigate(direction, start, end);
+    }
+    HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* child) override {
+        return inner_->accHitTest(x, y, child);
+    }
+    HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
+        return inner_->accDoDefaultAction(child);
+    }
+    HRESULT STDMETHODCALLTYPE put_accName(VARIANT child, BSTR name) override {
+        return inner_->put_accName(child, name);
+    }
+    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override {
+        return inner_->put_accValue(child, value);
+    }
+
+private:
+    ~NamedAccessible() { inner_->Release(); }
+
+    IAccessible* inner_;
+    std::wstring name_, description_;
+    bool hasName_, hasDescription_;
+    LONG references_ = 1;
+};
+
+struct Annotation {
+    std::wstring name, description;
+    bool hasName = false, hasDescription = false;
+};
+
+LRESULT CALLBACK AnswerWithNames(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                 DWORD_PTR data) {
+    auto* annotation = reinterpret_cast<Annotation*>(data);
+    if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
+        const Oleacc& oleacc = LoadOleacc();
+        IAccessible* standard = nullptr;
+        if (oleacc.createStdAccessibleObject && oleacc.lresultFromObject &&
+            SUCCEEDED(oleacc.createStdAccessibleObject(window, OBJID_CLIENT, IID_IAccessible,
+                                                       reinterpret_cast<void**>(&standard))) &&
+            standard) {
+            auto* named = new NamedAccessible(
+                standard, annotation->hasName ? &annotation->name : nullptr,
+                annotation->hasDescription ? &annotation->description : nullptr);
+            const LRESULT answer = oleacc.lresultFromObject(IID_IAccessible, wParam, named);
+            named->Release();
+            return answer;
+        }
+    }
+    if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(window, AnswerWithNames, kSubclassId);
+        delete annotation;
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+void AnnotateControl(HWND control, const wchar_t* name, const wchar_t* description) {
+    if (!control) return;
+    auto* annotation = new Annotation;
+    annotation->hasName = name != nullptr;
+    annotation->hasDescription = description != nullptr;
+    if (name) annotation->name = name;
+    if (description) annotation->description = description;
+    if (!SetWindowSubclass(control, AnswerWithNames, kSubclassId,
+                           reinterpret_cast<DWORD_PTR>(annotation)))
+        delete annotation;
+}
+
+}  // namespace quillon::win32

@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the Windows program's windows reach of the system, each through one seam, so that the
+// windows hold no logic of their own and tests can hand them fakes: the install moment, the
+// zone and clock, the regional settings, the three export destinations, the feedback page and
+// the shell's default action. app/win32_system.cpp wires the running system's.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/answer.h"
+#include "core/regional_settings.h"
+#include "report/report_export.h"
+
+namespace quillon::win32 {
+
+struct WindowServices {
+    AnswerSources answer;
+    std::function<RegionalSettings()> loadRegional;
+    // Hands a path or web address to the default application (the About dialog's links).
+    std::function<bool(const std::string&)> open;
+    // The export menu's entries, each given the result box's whole text.
+    std::function<void(const std::string& text)> exportToDesktop;
+    std::function<void(const std::string& text)> exportBesideProgram;
+    std::function<void(const std::string& text, const SaveDialog& dialog)> exportToChosenPlace;
+    // The scratch folder settled when the window is made, the feedback button, and the
+    // folder's clean-up when the window closes.
+    std::function<void()> prepareScratchFolder;
+    std::function<void()> openFeedbackPage;
+    std::function<void()> cleanUpScratchFolder;
+};
+
+}  // namespace quillon::win32

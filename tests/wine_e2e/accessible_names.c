@@ -1,0 +1,66 @@
+// SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+/* Prints what assistive technology reads of each control of the top-level window whose title
+ * is the argument, as a screen reader asks from its own process: for every child window its
+ * id, the accessible name, the role number and the description that
+ * AccessibleObjectFromWindow(OBJID_CLIENT) gives, one control a line, tab-separated, in UTF-8.
+ * Exit code 1 when no such window is open.
+ *   accessible_names.exe TITLE */
+#define COBJMACROS
+#include <windows.h>
+#include <oleacc.h>
+#include <stdio.h>
+
+static void put_utf8(const wchar_t *text) {
+    char buffer[4096];
+    DWORD written;
+    int n = WideCharToMultiByte(CP_UTF8, 0, text, -1, buffer, sizeof buffer, NULL, NULL);
+    if (n > 1) WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), buffer, (DWORD)(n - 1), &written, NULL);
+}
+
+static BOOL CALLBACK print_control(HWND control, LPARAM unused) {
+    IAccessible *object = NULL;
+    VARIANT self, role;
+    BSTR name = NULL, description = NULL;
+    wchar_t line[64];
+    (void)unused;
+    if (!IsWindowVisible(control)) return TRUE;
+    if (FAILED(AccessibleObjectFromWindow(control, (DWORD)OBJID_CLIENT, &IID_IAccessible,
+                                          (void **)&object)) || !object) {
+        wsprintfW(line, L"%d\t(no accessible object)\t-1\n", GetDlgCtrlID(control));
+        put_utf8(line);
+        return TRUE;
+    }
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    VariantInit(&role);
+    IAccessible_get_accName(object, self, &name);
+    IAccessible_get_accRole(object, self, &role);
+    IAccessible_get_accDescription(object, self, &description);
+    wsprintfW(line, L"%d\t", GetDlgCtrlID(control));
+    put_utf8(line);
+    put_utf8(name ? name : L"");
+    wsprintfW(line, L"\t%ld\t", role.vt == VT_I4 ? role.lVal : -1L);
+    put_utf8(line);
+    put_utf8(description ? description : L"");
+    put_utf8(L"\n");
+    SysFreeString(name);
+    SysFreeString(description);
+    IAccessible_Release(object);
+    return TRUE;
+}
+
+int wmain(int argc, wchar_t **argv) {
+    HWND window;
+    if (argc != 2) {
+        put_utf8(L"usage: accessible_names.exe TITLE\n");
+        return 2;
+    }
+    window = FindWindowW(NULL, argv[1]);
+    if (!window) return 1;
+    CoInitialize(NULL);
+    EnumChildWindows(window, print_control, 0);
+    CoUninitialize();
+    return 0;
+}
