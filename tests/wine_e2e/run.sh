@@ -399,7 +399,7 @@ EOF
 
 # The keyboard alone: Enter in the result box and Alt+O fill it; Tab reaches the person
 # button in reading order and Space opens the About dialog, where Tab reaches Facebook (Enter
-# hands it over) and "Cerrar" (Enter closes).
+# hands it over) and "Cerrar" (Enter closes); the arrows choose in the export menu.
 scenario_keyboard() {
     : >"$OPENED_LOG"
     start_app LANG=es_ES.UTF-8
@@ -429,7 +429,22 @@ scenario_keyboard() {
     xdotool key Tab Tab Return
     wait_window_gone "$about" || fail "Enter on Cerrar did not close the About dialog"
     close_main
+
+    # The export menu from the keyboard: Space on "Exportar Resultado" opens it, the arrows move
+    # through its entries from the first, Enter chooses one.
+    local beside="$APP_DIR/$REPORT_NAME"
+    rm -f "$beside"
+    start_app LANG=es_ES.UTF-8
+    main_window
+    xdotool mousemove 5 5
+    xdotool windowfocus --sync "$MAIN_WID" 2>/dev/null || true
+    xdotool key alt+o Tab Tab space
+    sleep 0.5
+    xdotool key Down Down Return
+    wait_for 50 test -s "$beside" || fail "Down Down Enter in the export menu wrote no $beside"
+    close_main
 }
+
 
 # Every control has a name for assistive technology, as a screen reader in another process
 # reads it through oleacc: the window text where it is the name, else the designed name; the
