@@ -21,10 +21,6 @@ namespace {
 constexpr std::int64_t kEpochIntervals = 116'444'736'000'000'000;
 constexpr std::int64_t kIntervalsPerSecond = 10'000'000;
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
-    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
-}
-
 std::int64_t IntervalsOf(const FILETIME& time) {
     ULARGE_INTEGER value;
     value.LowPart = time.dwLowDateTime;
@@ -85,11 +81,10 @@ std::int32_t SystemZoneOffsetSeconds(std::int64_t secondsSinceEpoch) {
         FloorDiv(IntervalsOf(localFile) - IntervalsOf(utcFile), kIntervalsPerSecond));
 }
 
-std::int32_t SystemUtcOffset::OffsetMinutesAt(SerialDateTime utc) const {
+std::int32_t SystemUtcOffset::MinutesEastAt(SerialDateTime utc) const {
     const double ms =
         std::round((utc - kUnixEpochDateTime) * static_cast<double>(kMillisecondsPerDay));
-    // The zone counts seconds east of Greenwich; the program counts minutes west.
-    return -SystemZoneOffsetSeconds(FloorDiv(static_cast<std::int64_t>(ms), 1000)) / 60;
+    return SystemZoneOffsetSeconds(FloorDiv(static_cast<std::int64_t>(ms), 1000)) / 60;
 }
 
 SerialDateTime SystemClock::Now() const {
