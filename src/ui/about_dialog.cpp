@@ -7,7 +7,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 
-#include "ui/about_texts.h"
+#include "core/about_texts.h"
 #include "ui/window_colours.h"
 #include "ui/window_placement.h"
 #include "ui_about_dialog.h"

@@ -7,9 +7,9 @@
 
 #include <string>
 
+#include "core/about_texts.h"
 #include "core/contrast.h"
 #include "platform/windows/windows_text.h"
-#include "ui/about_texts.h"
 #include "win32/accessible_names.h"
 #include "win32/form_window.h"
 #include "win32/gdi_holders.h"

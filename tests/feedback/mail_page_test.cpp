@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "core/about_texts.h"
 #include "feedback/page_constants.h"
 #include "html_tokens.h"
 #include "resources/feedback/page_values.h"
-#include "ui/about_texts.h"
 
 namespace quillon {
 namespace {
