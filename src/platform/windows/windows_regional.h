@@ -1,8 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The regional month names and time separator as Windows states them, read afresh at every
-// call. Qt keeps the system locale it met at start-up, so after a change of the regional
-// settings only Windows itself has the new values.
+// call, so that the window's reload after WM_SETTINGCHANGE "intl" sees the new values.
 #pragma once
 
 #include "core/regional_settings.h"
