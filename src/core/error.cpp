@@ -5,6 +5,17 @@
 
 namespace quillon {
 
+std::optional<std::string> FailureOf(const std::function<void()>& handler) {
+    try {
+        handler();
+        return std::nullopt;
+    } catch (const std::exception& e) {
+        return std::string(e.what());
+    } catch (...) {
+        return std::string("Unknown error");
+    }
+}
+
 std::string Sentence(const std::string& message) {
     if (message.empty() || message.back() != '.') return message + ".";
     return message;

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <exception>
+#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -28,6 +30,10 @@ class RegistryError : public Error {
 public:
     using Error::Error;
 };
+
+// Runs the handler: nothing when it returns, else the message of what it raised ("Unknown
+// error" for anything that is no std::exception). The windows' guards show that message.
+std::optional<std::string> FailureOf(const std::function<void()>& handler);
 
 // The message as a sentence: with a full stop unless it already ends in one.
 std::string Sentence(const std::string& message);

@@ -3,9 +3,24 @@
 
 #include "core/local_time.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace quillon {
+
+std::int64_t SecondsSinceEpochOf(SerialDateTime utc) {
+    const double ms =
+        std::round((utc - kUnixEpochDateTime) * static_cast<double>(kMillisecondsPerDay));
+    return FloorDiv(static_cast<std::int64_t>(ms), 1000);
+}
+
+SerialDateTime LocalDateTimeOfUtcMilliseconds(std::int64_t utcMs, std::int32_t offsetSecondsEast) {
+    const std::int64_t localMs = utcMs + std::int64_t{offsetSecondsEast} / 60 * 60'000;
+    const std::int64_t days = FloorDiv(localMs, kMillisecondsPerDay);
+    return kUnixEpochDateTime + static_cast<double>(days) +
+           static_cast<double>(localMs - days * kMillisecondsPerDay) /
+               static_cast<double>(kMillisecondsPerDay);
+}
 
 SerialDateTime ToLocalTime(SerialDateTime utc, const UtcOffsetSource& offsets) {
     const std::int64_t offset = offsets.MinutesEastAt(utc);

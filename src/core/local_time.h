@@ -25,6 +25,14 @@ public:
     virtual SerialDateTime Now() const = 0;
 };
 
+// The whole seconds since 1970-01-01 00:00 UTC of a UTC moment, to the nearest millisecond
+// first (floored, so a moment before 1970 falls in the second before).
+std::int64_t SecondsSinceEpochOf(SerialDateTime utc);
+
+// The local date and time of a UTC moment given in milliseconds since 1970, shifted by the
+// offset in force then (seconds east of UTC), taken in whole minutes as offsets are counted.
+SerialDateTime LocalDateTimeOfUtcMilliseconds(std::int64_t utcMs, std::int32_t offsetSecondsEast);
+
 // The UTC moment shifted by the offset in force at that moment. An offset of 24 hours or
 // more throws EncodeTime's conversion error for those hours and minutes.
 SerialDateTime ToLocalTime(SerialDateTime utc, const UtcOffsetSource& offsets);

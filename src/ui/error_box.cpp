@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
 
 #include "core/error.h"
 
@@ -79,17 +78,9 @@ QString ErrorBoxCaption() {
 }
 
 void RunGuarded(ErrorBox& box, const std::function<void()>& handler) {
-    std::string message;
-    try {
-        handler();
-        return;
-    } catch (const std::exception& e) {
-        message = e.what();
-    } catch (...) {
-        message = "Unknown error";
-    }
-    if (box.show(ErrorBoxCaption(), QString::fromStdString(ErrorBoxText(message))) ==
-        ErrorBox::Choice::Ok)
+    const std::optional<std::string> message = FailureOf(handler);
+    if (!message || box.show(ErrorBoxCaption(), QString::fromStdString(ErrorBoxText(*message))) ==
+                        ErrorBox::Choice::Ok)
         return;
     // Cancel ends the program on the spot: no close handler, no further boxes.
     std::fflush(nullptr);

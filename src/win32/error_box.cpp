@@ -4,7 +4,6 @@
 #include "win32/error_box.h"
 
 #include <cstdio>
-#include <exception>
 
 #include "core/error.h"
 #include "platform/windows/windows_text.h"
@@ -110,16 +109,8 @@ bool ShowMessageErrorBox(HWND owner, const std::wstring& caption, const std::wst
 }
 
 void RunGuarded(HWND owner, const std::function<void()>& handler, const ErrorBoxShower& show) {
-    std::string message;
-    try {
-        handler();
-        return;
-    } catch (const std::exception& e) {
-        message = e.what();
-    } catch (...) {
-        message = "Unknown error";
-    }
-    if (show(owner, ErrorBoxCaption(), Utf8ToWide(ErrorBoxText(message)))) return;
+    const std::optional<std::string> message = FailureOf(handler);
+    if (!message || show(owner, ErrorBoxCaption(), Utf8ToWide(ErrorBoxText(*message)))) return;
     // Cancel ends the program on the spot: no close handler, no further boxes.
     std::fflush(nullptr);
     ExitProcess(0);

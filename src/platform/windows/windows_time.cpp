@@ -8,8 +8,6 @@
 
 #include <windows.h>
 
-#include <cmath>
-
 #include "platform/system_time.h"
 #include "platform/zone_offset.h"
 
@@ -82,9 +80,7 @@ std::int32_t SystemZoneOffsetSeconds(std::int64_t secondsSinceEpoch) {
 }
 
 std::int32_t SystemUtcOffset::MinutesEastAt(SerialDateTime utc) const {
-    const double ms =
-        std::round((utc - kUnixEpochDateTime) * static_cast<double>(kMillisecondsPerDay));
-    return SystemZoneOffsetSeconds(FloorDiv(static_cast<std::int64_t>(ms), 1000)) / 60;
+    return SystemZoneOffsetSeconds(SecondsSinceEpochOf(utc)) / 60;
 }
 
 SerialDateTime SystemClock::Now() const {
@@ -92,12 +88,7 @@ SerialDateTime SystemClock::Now() const {
     GetSystemTimeAsFileTime(&now);
     const std::int64_t utcMs = (IntervalsOf(now) - kEpochIntervals) / 10'000;
     // The same zone as the install moment's, so that both are on one clock.
-    const std::int64_t localMs =
-        utcMs + std::int64_t{SystemZoneOffsetSeconds(FloorDiv(utcMs, 1000))} / 60 * 60'000;
-    const std::int64_t days = FloorDiv(localMs, kMillisecondsPerDay);
-    return kUnixEpochDateTime + static_cast<double>(days) +
-           static_cast<double>(localMs - days * kMillisecondsPerDay) /
-               static_cast<double>(kMillisecondsPerDay);
+    return LocalDateTimeOfUtcMilliseconds(utcMs, SystemZoneOffsetSeconds(FloorDiv(utcMs, 1000)));
 }
 
 }  // namespace quillon
