@@ -22,13 +22,7 @@ constexpr UINT_PTR kRippleTimer = 1;
 AlphaMask CaptionMask(HWND button, int width, int height, const RectF& face, int textPixels,
                       UINT dpi) {
     AlphaMask mask(width, height);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO info = TopDownDibInfo(width, height);
     void* bits = nullptr;
     Bitmap dib(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
     if (!dib || !bits) return mask;
@@ -116,13 +110,7 @@ void MaterialButton::draw(const DRAWITEMSTRUCT& item, Rgb background, UINT dpi) 
     Blend(frame, halo_, look_.textShadowColor);
     Blend(frame, caption_, look_.textColor);
 
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO info = TopDownDibInfo(width, height);
     SetDIBitsToDevice(item.hDC, item.rcItem.left, item.rcItem.top, static_cast<DWORD>(width),
                       static_cast<DWORD>(height), 0, 0, 0, static_cast<UINT>(height),
                       frame.pixels.data(), &info, DIB_RGB_COLORS);
