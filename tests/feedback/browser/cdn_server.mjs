@@ -31,6 +31,23 @@ const TYPES = {
 };
 
 // A self-signed certificate for both host names, made with openssl in folder.
+// Debian's Chromium, headless, with both hosts resolved to the stand-in on the given port and
+// every other host refused, in a new profile folder; its own background traffic is off.
+export function launchBrowser(puppeteer, port, profile) {
+  const rules = `MAP ${CDN_HOST} 127.0.0.1:${port}, ` +
+    `MAP ${RELAY_HOST} 127.0.0.1:${port}, MAP * ~NOTFOUND`;
+  const args = [
+    `--host-resolver-rules=${rules}`, '--ignore-certificate-errors',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    '--disable-quic', '--disable-gpu', '--no-first-run', '--window-size=900,720',
+  ];
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  return puppeteer.launch({
+    executablePath: '/usr/bin/chromium', headless: true, pipe: true, args,
+    userDataDir: profile, defaultViewport: { width: 900, height: 720 },
+  });
+}
+
 export function makeCertificate(folder) {
   const key = path.join(folder, 'key.pem');
   const cert = path.join(folder, 'cert.pem');

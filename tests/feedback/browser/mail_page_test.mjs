@@ -13,9 +13,8 @@ import { createRequire } from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
 
-import { CDN_HOST, RELAY_HOST, makeCertificate, startServer } from './cdn_server.mjs';
+import { RELAY_HOST, launchBrowser, makeCertificate, startServer } from './cdn_server.mjs';
 
-const CHROMIUM = '/usr/bin/chromium';
 const MESSAGE = 'Hola, ¿qué tal?\nQuillon me gusta: 100 % & más.';
 const GOOD_ADDRESS = 'ana.nunez@example.com';
 
@@ -48,18 +47,7 @@ async function main() {
 
     server = await startServer({ cdnRoot: path.join(opts.tools, 'cdn'),
       formExampleDir: opts['form-example'], certificate: makeCertificate(work) });
-    const rules = `MAP ${CDN_HOST} 127.0.0.1:${server.port}, ` +
-      `MAP ${RELAY_HOST} 127.0.0.1:${server.port}, MAP * ~NOTFOUND`;
-    const args = [
-      `--host-resolver-rules=${rules}`, '--ignore-certificate-errors',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync',
-      '--disable-quic', '--disable-gpu', '--no-first-run', '--window-size=900,720',
-    ];
-    if (process.getuid?.() === 0) args.push('--no-sandbox');
-    browser = await puppeteer.launch({
-      executablePath: CHROMIUM, headless: true, pipe: true, args,
-      userDataDir: path.join(work, 'profile'), defaultViewport: { width: 900, height: 720 },
-    });
+    browser = await launchBrowser(puppeteer, server.port, path.join(work, 'profile'));
     const page = await browser.newPage();
     const requests = [];
     const errors = [];

@@ -19,10 +19,11 @@ import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
-import { CDN_HOST, FORM_EXAMPLE, RELAY_HOST, makeCertificate, startServer } from './cdn_server.mjs';
+import {
+  CDN_HOST, FORM_EXAMPLE, RELAY_HOST, launchBrowser, makeCertificate, startServer,
+} from './cdn_server.mjs';
 import { outline } from './html_outline.mjs';
 
-const CHROMIUM = '/usr/bin/chromium';
 const WAIT_MS = 5000;
 
 // The four files the page loads, at their CDN addresses, with the digests that the CDN's
@@ -198,18 +199,7 @@ async function main() {
 
     server = await startServer({ cdnRoot, formExampleDir: opts['form-example'],
       certificate: makeCertificate(work) });
-    const rules = `MAP ${CDN_HOST} 127.0.0.1:${server.port}, ` +
-      `MAP ${RELAY_HOST} 127.0.0.1:${server.port}, MAP * ~NOTFOUND`;
-    const args = [
-      `--host-resolver-rules=${rules}`, '--ignore-certificate-errors',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync',
-      '--disable-quic', '--disable-gpu', '--no-first-run', '--window-size=900,720',
-    ];
-    if (process.getuid?.() === 0) args.push('--no-sandbox');
-    browser = await puppeteer.launch({
-      executablePath: CHROMIUM, headless: true, pipe: true, args,
-      userDataDir: path.join(work, 'profile'), defaultViewport: { width: 900, height: 720 },
-    });
+    browser = await launchBrowser(puppeteer, server.port, path.join(work, 'profile'));
 
     const tab = await openTab(browser, handed);
     const { page } = tab;
