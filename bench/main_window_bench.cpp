@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "app/system.h"
 #include "ui/main_window.h"
 #include "ui/material_button.h"
 
@@ -33,10 +34,11 @@ int main(int argc, char* argv[]) {
 
     QElapsedTimer first;
     first.start();
-    auto firstForm = std::make_unique<MainWindow>();
+    const MainWindowServices services = SystemWindowServices();
+    auto firstForm = std::make_unique<MainWindow>(services);
     const double firstFormMs = static_cast<double>(first.nsecsElapsed()) / 1e6;
     firstForm.reset();
-    const double formUs = MeanMicroseconds(20, [](int) { MainWindow form; });
+    const double formUs = MeanMicroseconds(20, [&](int) { MainWindow form(services); });
 
     MaterialButton button;
     button.setText(QStringLiteral("Obtener Fechas"));
