@@ -59,7 +59,7 @@ done
 # A private home: wineboot links the prefix's Desktop and Documents to HOME's.
 mkdir -p "$scratch/home"
 export HOME=$scratch/home WINEPREFIX=$scratch/home/.wine WINEARCH=win64 WINEDEBUG=-all
-export WINEDLLOVERRIDES=mscoree,mshtml=
+export WINEDLLOVERRIDES=mscoree,mshtml,winedbg.exe=
 wine wineboot --init >/dev/null 2>&1
 wineserver -w
 # One wineserver for the whole run, as on a machine where Wine is in use.

@@ -22,6 +22,10 @@ test_packages=(
     qt6-gtk-platformtheme
     chromium openssl
     g++-mingw-w64-i686 mingw-w64-tools wine wine32 wine64
+    # 32-bit Windows programs on a kernel that runs no 32-bit Linux programs: Wine's i386
+    # loader through qemu's user-mode emulation, with the preloader that reserves Wine's
+    # address ranges before qemu places anything there
+    qemu-user-static wine32-preloader:i386
     desktop-file-utils appstream dpkg-dev file locales tzdata
     # a window manager for the frame tests, and the screen reader's bus and its Python side
     openbox wmctrl at-spi2-core python3-pyatspi dbus-x11

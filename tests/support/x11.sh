@@ -5,6 +5,8 @@
 #   fail MESSAGE          prints the message and ends the script with failure
 #   need_tools TOOL...    fails, naming the set-up command, when a tool is not installed
 #   stop_started          ends the processes in E2E_PIDS and waits for them (for the clean-up)
+#   scaled N              N times QUILLON_WAIT_SCALE (1 unless set): every wait below lasts
+#                         that many times longer where programs run under emulation
 #   wait_for TENTHS CMD   waits up to TENTHS tenths of a second for CMD to succeed
 #   windows_titled TITLE  the visible windows whose title matches ^TITLE$, pop-up menus left out
 #   wait_window TITLE [SECONDS]   waits (20 s unless told) for such a window, prints its id
@@ -37,6 +39,10 @@ stop_started() {
     done
 }
 
+scaled() {
+    echo $(($1 * ${QUILLON_WAIT_SCALE:-1}))
+}
+
 # Visible windows with exactly this title, menus (override-redirect pop-ups) left out.
 windows_titled() {
     local wid
@@ -48,7 +54,8 @@ windows_titled() {
 
 # Waits up to $2 seconds (default 20) for a window titled $1 and prints its id.
 wait_window() {
-    local title=$1 seconds=${2:-20} wid
+    local title=$1 seconds wid
+    seconds=$(scaled "${2:-20}")
     local deadline=$((SECONDS + seconds))
     while [ $SECONDS -le $deadline ]; do
         wid=$(windows_titled "$title" | head -n1)
@@ -62,7 +69,8 @@ wait_window() {
 }
 
 wait_for() {
-    local tries=$1
+    local tries
+    tries=$(scaled "$1")
     shift
     while ! "$@" >/dev/null 2>&1; do
         tries=$((tries - 1))

@@ -35,7 +35,7 @@ done
 
 unset DISPLAY WAYLAND_DISPLAY
 export HOME=$tmp/home WINEPREFIX=$tmp/home/.wine WINEARCH=win64 WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEDLLOVERRIDES="mscoree,mshtml,winedbg.exe="
 export TZ=Europe/Madrid LANG=C.UTF-8
 mkdir -p "$HOME"
 wine wineboot --init >"$tmp/wineboot.log" 2>&1 || fail "wineboot failed: $(cat "$tmp/wineboot.log")"

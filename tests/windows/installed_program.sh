@@ -11,7 +11,7 @@ fills_its_box() {
         /d 1567697141 /f /reg:64 >/dev/null
     wine "$exe" >"$log" 2>&1 &
     E2E_PIDS+=($!)
-    wid=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quillon 1\.0$' | head -n1) ||
+    wid=$(timeout "$(scaled 60)" xdotool search --sync --onlyvisible --name '^Quillon 1\.0$' | head -n1) ||
         fail "the installed program showed no window: $(cat "$log")"
     # A loaded machine may deliver the first clicks before the window takes them: tried again.
     for _ in $(seq 20); do

@@ -71,7 +71,7 @@ python3 "$msi_py" --wxs "$source_dir/packaging/windows/quillon.wxs" --stage "$tm
 
 start_xvfb
 export HOME=$tmp/home WINEPREFIX=$tmp/home/.wine WINEARCH=win64 WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEDLLOVERRIDES="mscoree,mshtml,winedbg.exe="
 export WINEQT_QPA_PLATFORM=windows:fontengine=freetype
 mkdir -p "$HOME" "$shots"
 wine wineboot --init >"$tmp/wineboot.log" 2>&1 || fail "wineboot failed: $(cat "$tmp/wineboot.log")"
@@ -133,7 +133,7 @@ done
 wine msiexec /i 'C:\quillon-1.0.msi' >"$tmp/refusal.log" 2>&1 &
 E2E_PIDS+=($!)
 refusal=$!
-box=$(timeout 60 xdotool search --sync --onlyvisible --name '^Install Failed$|Quillon' | head -n1) ||
+box=$(timeout "$(scaled 60)" xdotool search --sync --onlyvisible --name '^Install Failed$|Quillon' | head -n1) ||
     fail "no refusal message on Windows Server 2003"
 sleep 1
 import -window root "$shots/msi-refused-win2003.png"

@@ -62,7 +62,7 @@ start_xvfb
 
 # A private home and prefix; wineboot links the prefix's Desktop and Documents to HOME's.
 export HOME=$tmp/home WINEPREFIX=$tmp/home/.wine WINEARCH=win64 WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEDLLOVERRIDES="mscoree,mshtml,winedbg.exe="
 mkdir -p "$HOME" "$shots"
 wine wineboot --init >"$tmp/wineboot.log" 2>&1 || fail "wineboot failed: $(cat "$tmp/wineboot.log")"
 wineserver -w
@@ -107,7 +107,7 @@ done
 wine "$installer" >"$tmp/refusal.log" 2>&1 &
 E2E_PIDS+=($!)
 refusal=$!
-box=$(timeout 60 xdotool search --sync --onlyvisible --name 'Quillon' | head -n1) ||
+box=$(timeout "$(scaled 60)" xdotool search --sync --onlyvisible --name 'Quillon' | head -n1) ||
     fail "no refusal message on Windows Server 2003"
 shot installer-refused-win2003.png
 xdotool windowfocus "$box" 2>/dev/null || true
@@ -189,7 +189,7 @@ done
 wine "$installer" '/D=Q:\Quillon' >"$tmp/folder-refusal.log" 2>&1 &
 E2E_PIDS+=($!)
 refusal=$!
-box=$(timeout 60 xdotool search --sync --onlyvisible --name 'Quillon' | head -n1) ||
+box=$(timeout "$(scaled 60)" xdotool search --sync --onlyvisible --name 'Quillon' | head -n1) ||
     fail "no refusal message for a missing drive"
 shot installer-refused-missing-drive.png
 xdotool windowfocus "$box" 2>/dev/null || true
@@ -238,7 +238,7 @@ case $installer in
         wine "$installer" >"$tmp/arch-refusal.log" 2>&1 &
         E2E_PIDS+=($!)
         refusal=$!
-        box=$(timeout 60 xdotool search --sync --onlyvisible --name 'Quillon' | head -n1) ||
+        box=$(timeout "$(scaled 60)" xdotool search --sync --onlyvisible --name 'Quillon' | head -n1) ||
             fail "no refusal message on 32-bit Windows"
         shot installer-refused-32-bit-windows.png
         xdotool windowfocus "$box" 2>/dev/null || true
@@ -253,7 +253,7 @@ esac
 # What a person sees: the welcome page and the licence page, in Spanish.
 wine "$installer" >"$tmp/interactive.log" 2>&1 &
 E2E_PIDS+=($!)
-page=$(timeout 60 xdotool search --sync --onlyvisible --name 'Quillon' | head -n1) ||
+page=$(timeout "$(scaled 60)" xdotool search --sync --onlyvisible --name 'Quillon' | head -n1) ||
     fail "the installer showed no window"
 shot installer-welcome.png
 xdotool windowfocus "$page" 2>/dev/null || true

@@ -6,7 +6,7 @@
 # prefix shared with display-less tests would not do). Its exit code is the program's.
 #   run_on_display.sh PREFIX EXE [ARGS...]
 set -euo pipefail
-export WINEPREFIX=$1 WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX=$1 WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winedbg.exe="
 shift
 for tool in wine wineserver xvfb-run; do
     command -v "$tool" >/dev/null || { echo "$tool is missing: run ./scripts/setup-debian.sh test" >&2; exit 1; }

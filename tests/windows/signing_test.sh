@@ -55,7 +55,7 @@ signed=("$packages/stage/quillon.exe" "$packages/stage/quillon.com")
 signed+=("$packages"/quillon-*-setup.exe "$packages"/quillon-*.msi)
 
 # The uninstaller, as the installer writes it.
-export WINEPREFIX=$tmp/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX=$tmp/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winedbg.exe="
 env -u DISPLAY wine wineboot --init >"$tmp/wineboot.log" 2>&1 || fail "wineboot failed"
 env -u DISPLAY wine winecfg -v win10
 env -u DISPLAY wine "$packages"/quillon-*-setup.exe /S || fail "the signed installer failed"

@@ -11,6 +11,10 @@
 #include <oleacc.h>
 #include <stdio.h>
 
+/* IAccessible's IID, spelt out: mingw-w64's 64-bit oleacc import library also exports the name
+ * IID_IAccessible, and a 64-bit link takes the address of its import thunk for the GUID. */
+static const IID accessible_iid = {0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
+
 static void put_utf8(const wchar_t *text) {
     char buffer[4096];
     DWORD written;
@@ -25,7 +29,7 @@ static BOOL CALLBACK print_control(HWND control, LPARAM unused) {
     wchar_t line[64];
     (void)unused;
     if (!IsWindowVisible(control)) return TRUE;
-    if (FAILED(AccessibleObjectFromWindow(control, (DWORD)OBJID_CLIENT, &IID_IAccessible,
+    if (FAILED(AccessibleObjectFromWindow(control, (DWORD)OBJID_CLIENT, &accessible_iid,
                                           (void **)&object)) || !object) {
         wsprintfW(line, L"%d\t(no accessible object)\t-1\n", GetDlgCtrlID(control));
         put_utf8(line);
@@ -61,6 +65,9 @@ int wmain(int argc, wchar_t **argv) {
     if (!window) return 1;
     CoInitialize(NULL);
     EnumChildWindows(window, print_control, 0);
-    CoUninitialize();
+    /* Ends without the DLLs' teardown: under qemu-i386 a 32-bit Wine process that has used COM
+     * across processes may die in it while Wine's RPC threads run on. What was asked is
+     * printed and written by now. */
+    TerminateProcess(GetCurrentProcess(), 0);
     return 0;
 }

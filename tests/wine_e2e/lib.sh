@@ -54,7 +54,20 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 . "$WINE_E2E_DIR/../support/x11.sh"
-need_tools wine wineserver Xvfb xdotool xclip xwininfo xdpyinfo import python3 i686-w64-mingw32-gcc
+need_tools wine wineserver Xvfb xdotool xclip xwininfo xdpyinfo import python3 i686-w64-mingw32-gcc \
+    x86_64-w64-mingw32-gcc
+
+# The architecture a Windows executable is built for, i686 or x86_64, from its PE header.
+pe_arch() {
+    python3 - "$1" <<'EOF'
+import struct, sys
+with open(sys.argv[1], "rb") as f:
+    data = f.read(4096)
+machine = struct.unpack_from("<H", data, struct.unpack_from("<I", data, 0x3C)[0] + 4)[0]
+arch = {0x14C: "i686", 0x8664: "x86_64"}.get(machine)
+print(arch) if arch else sys.exit("not an i686 or x86_64 executable: " + sys.argv[1])
+EOF
+}
 
 note() {
     echo "  $*"
@@ -110,7 +123,8 @@ wine_setup() {
     export WINEPREFIX=$HOME/.wine
     export WINEDEBUG=-all
     # No Mono installer; mshtml stays, so .html files keep their association with winebrowser.
-    export WINEDLLOVERRIDES=mscoree=
+    # No crash debugger either: it would wait for a user that never comes.
+    export WINEDLLOVERRIDES=mscoree,winedbg.exe=
     # Wine hands WINEQT_* to Windows programs as QT_*. FreeType draws Wine's Tahoma without
     # the broken strokes of its embedded bitmaps (QUILLON_WINE_QPA=windows compares with GDI).
     export WINEQT_QPA_PLATFORM=${QUILLON_WINE_QPA:-windows:fontengine=freetype}
@@ -135,17 +149,21 @@ EOF
     cp "$exe" "$APP_DIR/quillon.exe"
     set_install_date REG_DWORD "$INSTALL_COUNT"
 
-    # The window-texts probe, for the controls of Windows' own dialogs.
+    # The probes, built for the program's own architecture: a 64-bit scenario starts no
+    # 32-bit program. The window-texts probe, for the controls of Windows' own dialogs.
+    local arch cc
+    arch=$(pe_arch "$exe") || fail "cannot tell the architecture of $exe"
+    cc=$arch-w64-mingw32-gcc
     PROBE=$E2E_TMP/window_texts.exe
-    i686-w64-mingw32-gcc -municode -O2 -Wall -Wextra -static -o "$PROBE" "$WINE_E2E_DIR/window_texts.c" ||
+    "$cc" -municode -O2 -Wall -Wextra -static -o "$PROBE" "$WINE_E2E_DIR/window_texts.c" ||
         fail "could not build the window-texts probe"
     # What a screen reader reads of each control, asked from another process through oleacc.
     NAMES_PROBE=$E2E_TMP/accessible_names.exe
-    i686-w64-mingw32-gcc -municode -O2 -Wall -Wextra -static -o "$NAMES_PROBE" "$WINE_E2E_DIR/accessible_names.c" \
+    "$cc" -municode -O2 -Wall -Wextra -static -o "$NAMES_PROBE" "$WINE_E2E_DIR/accessible_names.c" \
         -loleacc -lole32 -loleaut32 -luuid || fail "could not build the accessible-names probe"
     # The frame probe: a window's style bits and client size, read back through user32.
     STYLE_PROBE=$E2E_TMP/window_style.exe
-    i686-w64-mingw32-gcc -municode -O2 -Wall -Wextra -static -o "$STYLE_PROBE" "$WINE_E2E_DIR/window_style.c" ||
+    "$cc" -municode -O2 -Wall -Wextra -static -o "$STYLE_PROBE" "$WINE_E2E_DIR/window_style.c" ||
         fail "could not build the window-style probe"
 
     restart_wineserver
@@ -209,7 +227,8 @@ click_control() {
 }
 
 wait_window_gone() {
-    local wid=$1 seconds=${2:-10}
+    local wid=$1 seconds
+    seconds=$(scaled "${2:-10}")
     local deadline=$((SECONDS + seconds))
     while [ $SECONDS -le $deadline ]; do
         xwininfo -id "$wid" 2>/dev/null | grep -q 'Map State: IsViewable' || return 0
@@ -235,7 +254,8 @@ main_window() {
 
 # Sets APP_STATUS to the exit code once the program has ended; fails after $1 seconds.
 wait_exit() {
-    local seconds=${1:-10}
+    local seconds
+    seconds=$(scaled "${1:-10}")
     local deadline=$((SECONDS + seconds))
     while kill -0 "$APP_PID" 2>/dev/null; do
         [ $SECONDS -le $deadline ] || fail "the program is still running after $seconds s"
@@ -251,7 +271,19 @@ close_main() {
     xdotool windowfocus --sync "$MAIN_WID" 2>/dev/null || true
     xdotool key alt+F4
     wait_exit 15
-    [ "$APP_STATUS" = 0 ] || fail "exit code $APP_STATUS after the window was closed: $(app_output)"
+    [ "$APP_STATUS" = 0 ] || torn_down_by_qemu ||
+        fail "exit code $APP_STATUS after the window was closed: $(app_output)"
+}
+
+# Under qemu-i386 (7.2), a 32-bit Wine process that has served another process through COM
+# (the accessible objects) may die of SIGSEGV in its own teardown, after ExitProcess: a
+# thread of Wine's RPC runs on while the emulated exit unmaps its code. Natively the
+# kernel ends every thread at once. Only that, and only under emulation, is let through.
+torn_down_by_qemu() {
+    [ "${QUILLON_WINDOWS_ROUTE:-}" = qemu ] && [ "$APP_STATUS" = 139 ] &&
+        [ -z "$(windows_titled 'Quillon 1\.0')" ] &&
+        tail -n1 "$E2E_TMP/app.out" | grep -q '^qemu: uncaught target signal 11' || return 1
+    note "the window closed; the emulated process then died in its teardown (qemu's SIGSEGV)"
 }
 
 # Puts MARKER on the clipboard, so that a copy that did not happen cannot pass for one.
@@ -268,7 +300,8 @@ clipboard() {
 # Waits up to $1 tenths of a second for the clipboard to change from the marker; prints it,
 # or nothing when it did not change.
 await_clipboard() {
-    local tries=$1 text
+    local tries text
+    tries=$(scaled "$1")
     while :; do
         text=$(clipboard)
         if [ "$text" != "$CLIP_MARKER" ] && [ -n "$text" ]; then
@@ -321,7 +354,8 @@ screenshot() {
 
 # Waits up to $1 tenths of a second for the stand-in to have recorded $2 hand-overs.
 wait_opened() {
-    local tries=$1 count=$2
+    local tries count=$2
+    tries=$(scaled "$1")
     while [ "$(wc -l <"$OPENED_LOG")" -lt "$count" ]; do
         tries=$((tries - 1))
         [ "$tries" -gt 0 ] || return 1

@@ -491,7 +491,7 @@ scenario_console_companion() {
     cp "$companion" "$APP_DIR/quillon.com"
     [ -z "$(windows_titled 'Quillon 1\.0')" ] || fail "a main window from before is still open"
     local status=0 started=$SECONDS
-    (cd "$WORK_DIR" && exec env LANG=es_ES.UTF-8 timeout 60 wine "$APP_DIR/quillon.com") \
+    (cd "$WORK_DIR" && exec env LANG=es_ES.UTF-8 timeout "$(scaled 60)" wine "$APP_DIR/quillon.com") \
         >"$E2E_TMP/app.out" 2>&1 || status=$?
     [ "$status" = 0 ] || fail "quillon.com asked for the window ended with $status: $(app_output)"
     note "quillon.com returned after $((SECONDS - started)) s"
