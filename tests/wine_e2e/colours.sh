@@ -39,6 +39,23 @@ click_scaled() {
     click_at "$1" $(((2 * x + w) * $3 / (2 * $4))) $(((2 * y + h) * $3 / (2 * $4)))
 }
 
+# Pictures window WID into FILE once what it shows has settled: two pictures in a row alike
+# (the ripple and the menu's fade are over) and more than one colour in them (a window not
+# drawn yet is black). A slow machine, or one that emulates the program, takes longer.
+picture_settled() {
+    local wid=$1 file=$2 tries last="" now
+    tries=$(scaled 40)
+    while [ "$tries" -gt 0 ]; do
+        sleep 0.25
+        import -window "$wid" "$file"
+        now=$(identify -format '%# %k' "$file" 2>/dev/null || true)
+        [ -n "$now" ] && [ "$now" = "$last" ] && [ "${now##* }" -gt 1 ] && return 0
+        last=$now
+        tries=$((tries - 1))
+    done
+    fail "the picture of window $wid into $file did not settle"
+}
+
 # The window that opens while "$@" runs, as an id: the export menu, which has no title.
 new_window_during() {
     local before after opened
@@ -78,8 +95,7 @@ check_menu_and_error_box() {
     menu=$(new_window_during click_scaled "$MAIN_WID" BitBtn5 "$times" "$per")
     [ -n "$menu" ] || fail "$name: the export menu did not open"
     xdotool mousemove 1000 700
-    sleep 0.3
-    import -window "$menu" "$SHOT_DIR/$name-menu.png"
+    picture_settled "$menu" "$SHOT_DIR/$name-menu.png"
     note "$name: export menu"
     window_geometry "$menu"
     python3 "$CONTRAST" "$SHOT_DIR/$name-menu.png" 1 "Menu=3,3,$((WIN_W - 6)),$((WIN_H - 6))" ||
@@ -92,8 +108,7 @@ check_menu_and_error_box() {
     click_scaled "$MAIN_WID" BCMaterialDesignButton1 "$times" "$per"
     wait_error_box
     xdotool mousemove 1000 700
-    sleep 0.3
-    import -window "$ERROR_WID" "$SHOT_DIR/$name-error-box.png"
+    picture_settled "$ERROR_WID" "$SHOT_DIR/$name-error-box.png"
     note "$name: error box"
     mapfile -t places < <(error_box_places)
     [ "${#places[@]}" -ge 3 ] || fail "$name: the error box's text and buttons were not found: ${places[*]}"
@@ -113,8 +128,7 @@ check_colours() {
     click_control "$MAIN_WID" BCMaterialDesignButton1
     # The ripple fades within half a second; the pointer goes where it lights nothing up.
     xdotool mousemove 1000 700
-    sleep 1
-    import -window "$MAIN_WID" "$SHOT_DIR/$name-main.png"
+    picture_settled "$MAIN_WID" "$SHOT_DIR/$name-main.png"
     note "$name: main window"
     python3 "$CONTRAST" "$SHOT_DIR/$name-main.png" 1 BCMaterialDesignButton1 Memo1 BitBtn5 ||
         fail "$name: a text of the main window does not read"
@@ -129,8 +143,7 @@ check_colours() {
     click_control "$MAIN_WID" BitBtn4
     about=$(wait_window Information 10) || fail "$name: no About dialog"
     xdotool mousemove 1000 700
-    sleep 0.5
-    import -window "$about" "$SHOT_DIR/$name-about.png"
+    picture_settled "$about" "$SHOT_DIR/$name-about.png"
     note "$name: About dialog"
     python3 "$CONTRAST" "$SHOT_DIR/$name-about.png" 1 Label1 Label2 Label3 Edit1 Edit2 SpeedButton1 ||
         fail "$name: a text of the About dialog does not read"
@@ -172,8 +185,7 @@ start_app LANG=es_ES.UTF-8
 main_window
 click_control "$MAIN_WID" BCMaterialDesignButton1
 xdotool mousemove 1000 700
-sleep 1
-import -window "$MAIN_WID" "$SHOT_DIR/dark-150-main.png"
+picture_settled "$MAIN_WID" "$SHOT_DIR/dark-150-main.png"
 window_geometry "$MAIN_WID"
 note "150 %: client area ${WIN_W}x$WIN_H, picture $SHOT_DIR/dark-150-main.png"
 [ "${WIN_W}x$WIN_H" = 593x461 ] || fail "at 150 % the client area is ${WIN_W}x$WIN_H, not 593x461"
@@ -181,8 +193,7 @@ check_menu_and_error_box dark-150 3 2
 click_scaled "$MAIN_WID" BitBtn4 3 2
 about=$(wait_window Information 10) || fail "150 %: no About dialog"
 xdotool mousemove 1000 700
-sleep 0.5
-import -window "$about" "$SHOT_DIR/dark-150-about.png"
+picture_settled "$about" "$SHOT_DIR/dark-150-about.png"
 window_geometry "$about"
 note "150 %: About ${WIN_W}x$WIN_H, picture $SHOT_DIR/dark-150-about.png"
 [ "${WIN_W}x$WIN_H" = 783x324 ] || fail "at 150 % the About dialog is ${WIN_W}x$WIN_H, not 783x324"
