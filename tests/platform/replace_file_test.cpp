@@ -3,6 +3,7 @@
 
 #include "platform/replace_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -185,6 +186,56 @@ TEST(ReplaceFile, WritesIntoAFifo) {
         ASSERT_EQ(::lstat(path.c_str(), &st), 0);
         EXPECT_EQ(S_ISLNK(st.st_mode), throughLink);
     }
+}
+
+// A name that opens a stream the process was handed (a descriptor it inherited, as a shell's
+// ">> app.log" hands one over) is written into that stream at its own offset, whatever the
+// name's spelling: the log keeps its earlier lines and its inode. A stream the process was
+// handed for reading is its input, and is refused.
+TEST(ReplaceFile, NamesOfAHandedStreamWriteIntoIt) {
+    ScratchFolder folder;
+    const std::string log = folder / "app.log";
+    WriteBytes(log, "earlier line\n");
+    struct stat before {};
+    ASSERT_EQ(::stat(log.c_str(), &before), 0);
+    const int out = ::open(log.c_str(), O_WRONLY | O_APPEND);  // inherited: no O_CLOEXEC
+    ASSERT_GE(out, 0);
+    const std::string pid = std::to_string(::getpid());
+    const std::string n = std::to_string(out);
+    std::string expected = "earlier line\n";
+    for (const std::string& name :
+         {"/proc/thread-self/fd/" + n, "/proc/" + pid + "/fd/" + n, "/proc/self/fd/" + n,
+          "/dev/fd/" + n, log}) {
+        SCOPED_TRACE(name);
+        const std::string line = "written through " + name + "\n";
+        EXPECT_EQ(Failure(name, line), "");
+        expected += line;
+        EXPECT_EQ(ReadBytes(log), expected);
+        struct stat after {};
+        ASSERT_EQ(::stat(log.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+    }
+    ::close(out);
+
+    const std::string input = folder / "stdin.txt";
+    WriteBytes(input, "the input\n");
+    const int in = ::open(input.c_str(), O_RDONLY);
+    ASSERT_GE(in, 0);
+    const int savedStdin = ::dup(0);
+    ASSERT_GE(savedStdin, 0);
+    ASSERT_EQ(::dup2(in, 0), 0);
+    for (const std::string& name :
+         {std::string("/dev/stdin"), "/proc/thread-self/fd/" + std::to_string(in),
+          "/proc/" + pid + "/fd/0", input}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Failure(name, FilledMemo()),
+                  "Unable to create file \"" + name + "\": it is the program's input");
+    }
+    ::dup2(savedStdin, 0);
+    ::close(savedStdin);
+    ::close(in);
+    EXPECT_EQ(ReadBytes(input), "the input\n");
+    EXPECT_EQ(Names(folder.path()), (std::set<std::string>{"app.log", "stdin.txt"}));
 }
 
 // A place the report cannot go: set up in a scratch folder, returning the target's path, or ""
