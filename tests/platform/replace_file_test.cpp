@@ -9,7 +9,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <future>
 #include <ios>
@@ -164,6 +166,76 @@ TEST(ReplaceFile, NamesInAnyScriptAndWithSpaces) {
         EXPECT_EQ(ReadBytes(folder + "/" + name), FilledMemo());
     }
     EXPECT_EQ(Names(folder), std::set<std::string>(std::begin(names), std::end(names)));
+}
+
+// On Linux a name is bytes: one that is no UTF-8 reaches the system as given, on the way in
+// (what stands there), through the temporary file and the rename, and a decoy spelled with
+// U+FFFD, which a conversion through UTF-16 would make of it, stays byte for byte.
+TEST(ReplaceFile, NamesThatAreNoUtf8ReachTheSystemAsGiven) {
+    const std::string decoy = "\xEF\xBF\xBD.txt";  // U+FFFD
+    const std::string decoyTwice = "\xEF\xBF\xBD\xEF\xBF\xBD.json";
+    const std::string precious = "precious data\n";
+    struct Case {
+        const char* what;
+        std::string name;
+    };
+    const Case cases[] = {
+        {"Latin-1 \"\xF1.txt\"", "\xF1.txt"},
+        {"two bytes no UTF-8 has", "\xFF\xFE.json"},
+        {"a sequence cut short", "r\xC3.txt"},
+        {"an overlong slash", "a\xC0\xAF" "b.txt"},
+        {"a UTF-16 surrogate", "\xED\xA0\x80.txt"},
+    };
+    for (const Case& c : cases) {
+        for (const bool existing : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (existing ? ", replacing it" : ", a new name"));
+            ScratchFolder folder;
+            WriteBytes(folder / decoy, precious);
+            WriteBytes(folder / decoyTwice, precious);
+            if (existing) WriteBytes(folder / c.name, "latin1 original\n");
+            ReplaceFile(folder / c.name, FilledMemo());
+            EXPECT_EQ(ReadBytes(folder / c.name), FilledMemo());
+            EXPECT_EQ(ReadBytes(folder / decoy), precious);
+            EXPECT_EQ(ReadBytes(folder / decoyTwice), precious);
+            EXPECT_EQ(Names(folder.path()), (std::set<std::string>{c.name, decoy, decoyTwice}));
+        }
+    }
+    // In a folder whose own name is no UTF-8, and through a link to such a name.
+    ScratchFolder scratch;
+    const std::string folder = scratch / "carpeta \xF1";
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    ASSERT_EQ(::mkdir((scratch / "carpeta \xEF\xBF\xBD").c_str(), 0755), 0);
+    ASSERT_EQ(::symlink("destino \xF1.txt", (folder + "/enlace").c_str()), 0);
+    ReplaceFile(folder + "/enlace", FilledMemo());
+    EXPECT_EQ(ReadBytes(folder + "/destino \xF1.txt"), FilledMemo());
+    EXPECT_EQ(Names(folder), (std::set<std::string>{"enlace", "destino \xF1.txt"}));
+    EXPECT_EQ(Names(scratch / "carpeta \xEF\xBF\xBD"), std::set<std::string>{});
+}
+
+// A link that leads back to itself is no place for a report: the system's reason is given and
+// every link stays what it was.
+TEST(ReplaceFile, LinkLoopIsRefusedWithTheSystemsReason) {
+    ScratchFolder folder;
+    ASSERT_EQ(::symlink("loop2", (folder / "loop1").c_str()), 0);
+    ASSERT_EQ(::symlink("loop1", (folder / "loop2").c_str()), 0);
+    ASSERT_EQ(::symlink("self", (folder / "self").c_str()), 0);
+    ASSERT_EQ(::symlink("loop1/below.txt", (folder / "through").c_str()), 0);
+    const std::string reason = std::strerror(ELOOP);
+    for (const char* name : {"loop1", "loop2", "self", "through", "loop1/r.txt"}) {
+        SCOPED_TRACE(name);
+        const std::string path = folder / name;
+        EXPECT_EQ(Failure(path, FilledMemo()),
+                  "Unable to create file \"" + path + "\": " + reason);
+    }
+    EXPECT_EQ(Names(folder.path()), (std::set<std::string>{"loop1", "loop2", "self", "through"}));
+    for (const auto& [link, target] : {std::pair<const char*, const char*>{"loop1", "loop2"},
+                                       {"loop2", "loop1"},
+                                       {"self", "self"},
+                                       {"through", "loop1/below.txt"}}) {
+        char buffer[64] = {};
+        ASSERT_GT(::readlink((folder / link).c_str(), buffer, sizeof buffer - 1), 0) << link;
+        EXPECT_STREQ(buffer, target) << link;
+    }
 }
 
 // A FIFO is written into, not replaced, also through a link: its reader gets the report.
