@@ -363,8 +363,11 @@ TEST(ReplaceFile, UnableToCreateFileLeavesTheEarlierFile) {
     }
 }
 
-// Each means that holds for this user is tried; the test is skipped only when none can be used.
-TEST(ReplaceFile, ReadOnlyFolder) {
+// A folder that refuses a new file: a report there that may be written is written in place
+// (the same file, the new bytes, nothing beside it), one that may not stays as it was, and a
+// new name cannot be made. Each means that holds for this user is tried; the test is skipped
+// only when none can be used.
+TEST(ReplaceFile, ReadOnlyFolderTakesAWritableReportInPlace) {
     int tried = 0;
     std::string reasons;
     for (const LockMeans means : LockMeansForThisUser()) {
@@ -374,15 +377,36 @@ TEST(ReplaceFile, ReadOnlyFolder) {
         ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
         const std::string path = folder + "/" + kName;
         WriteBytes(path, kEarlier);
+        struct stat before {};
+        ASSERT_EQ(::stat(path.c_str(), &before), 0);
         WriteLock lock(folder, means);
         if (!lock.ok()) {
             reasons += std::string(LockMeansName(means)) + ": " + lock.why() + "; ";
             continue;
         }
         ++tried;
-        EXPECT_EQ(Failure(path, FilledMemo()), "Unable to create file \"" + path + "\"");
-        EXPECT_EQ(ReadBytes(path), kEarlier);
+        const std::string unable = "Unable to create file \"" + path + "\"";
+        EXPECT_EQ(Failure(folder + "/new.txt", FilledMemo()),
+                  "Unable to create file \"" + folder + "/new.txt\"");
+        // A read-only mount holds the report too.
+        const bool reportWritable = means != LockMeans::ReadOnlyBindMount;
+        if (reportWritable) {
+            WriteLock reportLock(path, means);
+            ASSERT_TRUE(reportLock.ok()) << reportLock.why();
+            EXPECT_EQ(Failure(path, FilledMemo()), unable);
+            EXPECT_EQ(ReadBytes(path), kEarlier);
+        }
+        EXPECT_EQ(Failure(path, FilledMemo()), reportWritable ? "" : unable);
+        EXPECT_EQ(ReadBytes(path), reportWritable ? FilledMemo() : kEarlier);
+        struct stat after {};
+        ASSERT_EQ(::stat(path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
         EXPECT_EQ(Names(folder), std::set<std::string>{kName});
+        if (reportWritable) {
+            // Shorter than before: nothing of the longer text is left at its end.
+            EXPECT_EQ(Failure(path, "x\r\n"), "");
+            EXPECT_EQ(ReadBytes(path), "x\r\n");
+        }
     }
     if (tried == 0) GTEST_SKIP() << "cannot make a folder read-only here: " << reasons;
 }

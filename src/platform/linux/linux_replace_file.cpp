@@ -4,7 +4,7 @@
 // as the bytes given: a name is bytes there, and one that is no UTF-8 would become another
 // name on its way through any text type. The bytes go to a new file beside the target, which
 // is synced and then renamed over it. A link is followed to the file it names, so the link
-// stays.
+// stays; a folder that refuses a new file leaves a writable report to be written in place.
 
 #include <fcntl.h>
 #include <sys/random.h>
@@ -91,6 +91,28 @@ void SyncAndClose(int fd) {
     if (!synced || !closed) throw Error(kStreamWriteErrorMessage);
 }
 
+// The report itself emptied and written, where its folder takes no new file: a failure part
+// way leaves what was written so far, and is reported like any other.
+void WriteInPlace(const std::string& path, const std::string& target, const struct stat& earlier,
+                  const std::string& bytes) {
+    const int fd = ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) throw Error(UnableToCreateFileMessage(path));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_dev != earlier.st_dev ||
+        st.st_ino != earlier.st_ino) {
+        ::close(fd);
+        throw Error(UnableToCreateFileMessage(path));
+    }
+    try {
+        if (::ftruncate(fd, 0) != 0) throw Error(kStreamWriteErrorMessage);
+        WriteAll(fd, bytes);
+    } catch (const Error&) {
+        ::close(fd);
+        throw;
+    }
+    SyncAndClose(fd);
+}
+
 // The rename is on the disk too; a folder that cannot be synced is no failure of the report.
 void SyncFolderOf(const std::string& target) {
     const std::string folder = FolderOf(target);
@@ -127,7 +149,15 @@ void ReplaceFile(const std::string& path, const std::string& bytes) {
 
     std::string temporary;
     const int fd = OpenNewFileBeside(target, temporary);
-    if (fd < 0) throw Error(UnableToCreateFileMessage(path));
+    if (fd < 0) {
+        // No right to make a file in the folder: the report that may be written takes the bytes
+        // itself, as any editor saves there.
+        if (exists && (errno == EACCES || errno == EPERM)) {
+            WriteInPlace(path, target, earlier, bytes);
+            return;
+        }
+        throw Error(UnableToCreateFileMessage(path));
+    }
     // The replacement keeps the earlier file's owner where the process may set it (as root),
     // and its mode.
     if (exists)
