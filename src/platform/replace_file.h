@@ -26,9 +26,10 @@
 namespace quillon {
 
 // Writes exactly the given bytes to the path (UTF-8 on Windows, the name's own bytes on
-// Linux, whatever they are), replacing a file of that name without a question. Raises quillon::Error with UnableToCreateFileMessage when the file cannot be put
-// there (with the system's reason for a loop of links) and with kStreamWriteErrorMessage
-// when not every byte reached it.
+// Linux, whatever they are), replacing a file of that name without a question. Raises
+// quillon::Error with UnableToCreateFileMessage when the file cannot be put there (with the
+// system's reason for a loop of links) and with kStreamWriteErrorMessage when not every byte
+// reached it.
 void ReplaceFile(const std::string& path, const std::string& bytes);
 
 }  // namespace quillon

@@ -183,7 +183,9 @@ TEST(ReplaceFile, NamesThatAreNoUtf8ReachTheSystemAsGiven) {
         {"Latin-1 \"\xF1.txt\"", "\xF1.txt"},
         {"two bytes no UTF-8 has", "\xFF\xFE.json"},
         {"a sequence cut short", "r\xC3.txt"},
-        {"an overlong slash", "a\xC0\xAF" "b.txt"},
+        {"an overlong slash",
+         "a\xC0\xAF"
+         "b.txt"},
         {"a UTF-16 surrogate", "\xED\xA0\x80.txt"},
     };
     for (const Case& c : cases) {
@@ -224,8 +226,7 @@ TEST(ReplaceFile, LinkLoopIsRefusedWithTheSystemsReason) {
     for (const char* name : {"loop1", "loop2", "self", "through", "loop1/r.txt"}) {
         SCOPED_TRACE(name);
         const std::string path = folder / name;
-        EXPECT_EQ(Failure(path, FilledMemo()),
-                  "Unable to create file \"" + path + "\": " + reason);
+        EXPECT_EQ(Failure(path, FilledMemo()), "Unable to create file \"" + path + "\": " + reason);
     }
     EXPECT_EQ(Names(folder.path()), (std::set<std::string>{"loop1", "loop2", "self", "through"}));
     for (const auto& [link, target] : {std::pair<const char*, const char*>{"loop1", "loop2"},
@@ -275,9 +276,8 @@ TEST(ReplaceFile, NamesOfAHandedStreamWriteIntoIt) {
     const std::string pid = std::to_string(::getpid());
     const std::string n = std::to_string(out);
     std::string expected = "earlier line\n";
-    for (const std::string& name :
-         {"/proc/thread-self/fd/" + n, "/proc/" + pid + "/fd/" + n, "/proc/self/fd/" + n,
-          "/dev/fd/" + n, log}) {
+    for (const std::string& name : {"/proc/thread-self/fd/" + n, "/proc/" + pid + "/fd/" + n,
+                                    "/proc/self/fd/" + n, "/dev/fd/" + n, log}) {
         SCOPED_TRACE(name);
         const std::string line = "written through " + name + "\n";
         EXPECT_EQ(Failure(name, line), "");

@@ -112,8 +112,7 @@ TargetKind TargetKindOf(const std::string& path) {
 void WriteInto(const std::string& path, const std::string& bytes) {
     struct stat handed {};
     const std::optional<HandedStream> stream =
-        !path.empty() && ::stat(path.c_str(), &handed) == 0 ? HandedStreamOn(handed)
-                                                             : std::nullopt;
+        !path.empty() && ::stat(path.c_str(), &handed) == 0 ? HandedStreamOn(handed) : std::nullopt;
     if (stream) {
         if (S_ISDIR(handed.st_mode)) throw Error(UnableToCreateFileMessage(path));
         if (!stream->writable) throw Error(UnableToCreateFileMessage(path, kProgramInputReason));

@@ -52,10 +52,11 @@ std::string WithoutFinalLinks(const std::string& path) {
 }
 
 std::string RandomSuffix() {
-    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static constexpr char kLetters[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     unsigned char random[6] = {};
     if (::getrandom(random, sizeof random, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof random)) {
-        timespec now {};
+        timespec now{};
         ::clock_gettime(CLOCK_MONOTONIC, &now);
         unsigned long seed = static_cast<unsigned long>(now.tv_nsec) ^
                              (static_cast<unsigned long>(::getpid()) << 16);
@@ -77,8 +78,8 @@ int OpenNewFileBeside(const std::string& target, std::string& name) {
     const std::string base = target.substr(folder.size(), 200);
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = folder + base + RandomSuffix();
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY |
-                                                O_CLOEXEC, 0666);
+        const int fd = ::open(
+            name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;
@@ -116,8 +117,8 @@ void WriteInPlace(const std::string& path, const std::string& target, const stru
 // The rename is on the disk too; a folder that cannot be synced is no failure of the report.
 void SyncFolderOf(const std::string& target) {
     const std::string folder = FolderOf(target);
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(),
-                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     [[maybe_unused]] const int synced = ::fsync(fd);
     ::close(fd);
@@ -130,7 +131,8 @@ void ReplaceFile(const std::string& path, const std::string& bytes) {
     struct stat earlier {};
     const bool exists = ::stat(path.c_str(), &earlier) == 0;
     // A loop of links names no file: a file put in the link's place would destroy the link.
-    if (!exists && errno == ELOOP) throw Error(UnableToCreateFileMessage(path, std::strerror(ELOOP)));
+    if (!exists && errno == ELOOP)
+        throw Error(UnableToCreateFileMessage(path, std::strerror(ELOOP)));
     switch (WriteWayFor(TargetKindOf(path))) {
         case WriteWay::Refuse:
             throw Error(UnableToCreateFileMessage(path));
