@@ -123,11 +123,27 @@ bool WantsWindow(const std::vector<std::string>& arguments) {
     return true;
 }
 
+namespace {
+
+// An operand where none is wanted: after the options have ended, or a word that is no option.
+ParsedArguments StrayArgument(const std::string& argument) {
+    if (argument.empty()) return Failure("argumento vacío");
+    return Failure("argumento de más: " + argument);
+}
+
+}  // namespace
+
 ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
     std::optional<Command> command;
     std::string given;  // the option that set the command, for the message about a second one
+    bool optionsEnded = false;  // after "--", every argument is an operand
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
+        if (optionsEnded) return StrayArgument(argument);
+        if (argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
         switch (WindowOptionOf(argument)) {
             case WindowOption::NeedsValue:
                 if (!IsValueAt(arguments, ++i))
@@ -151,18 +167,32 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
             if (equals != std::string::npos) {
                 next.file = argument.substr(equals + 1);
                 if (next.file->empty()) return Failure("falta ARCHIVO tras " + name + "=");
-            } else if (i + 1 < arguments.size() && arguments[i + 1].empty()) {
-                // Not taken as standard output, nor as a stray argument that names nothing.
-                return Failure("ARCHIVO vacío tras " + name);
-            } else if (i + 1 < arguments.size() && arguments[i + 1][0] != '-') {
-                next.file = arguments[++i];
+            } else {
+                // FILE is the next argument unless that is an option; after "--" it is FILE
+                // whatever it looks like.
+                std::size_t at = i + 1;
+                const bool ended = at < arguments.size() && arguments[at] == "--";
+                if (ended) ++at;
+                if (at < arguments.size()) {
+                    const std::string& value = arguments[at];
+                    // Not taken as standard output, nor as a stray argument that names nothing.
+                    if (value.empty()) return Failure("ARCHIVO vacío tras " + name);
+                    if (ended || value == "-" || value[0] != '-') {
+                        next.file = value;
+                        i = at;
+                    }
+                }
+                if (ended) {
+                    optionsEnded = true;
+                    i = std::max(i, at - 1);
+                }
             }
+            // "-" is standard output, as to most Unix tools; "./-" names a file.
+            if (next.file == "-") next.file.reset();
         } else if (!argument.empty() && argument[0] == '-') {
             return Failure("opción desconocida: " + argument);
-        } else if (argument.empty()) {
-            return Failure("argumento vacío");
         } else {
-            return Failure("argumento de más: " + argument);
+            return StrayArgument(argument);
         }
         if (equals != std::string::npos && next.action != Command::Action::Report &&
             next.action != Command::Action::Json)
@@ -193,8 +223,11 @@ std::string HelpText() {
            "  -h, --help          Muestra esta ayuda y termina.\n"
            "  -v, --version       Muestra la versión y termina.\n"
            "\n"
-           "ARCHIVO se reemplaza de una vez: si algo falla, queda como estaba. Un ARCHIVO\n"
-           "que empiece por un guion se escribe --report=ARCHIVO o --json=ARCHIVO.\n"
+           "ARCHIVO se reemplaza de una vez: si algo falla, queda como estaba; si su\n"
+           "carpeta no admite archivos nuevos y ARCHIVO se puede escribir, se reescribe en\n"
+           "su sitio. El ARCHIVO - es la salida estándar. Un ARCHIVO que empiece por un\n"
+           "guion va tras --, que termina las opciones (--json -- -raro.json), o se\n"
+           "escribe --report=ARCHIVO o --json=ARCHIVO.\n"
            "No hace falta pantalla: sirve por SSH y en un servicio sin escritorio.\n"
            "\n"
            "Estado de salida:\n"

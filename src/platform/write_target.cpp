@@ -34,6 +34,10 @@ std::string UnableToCreateFileMessage(const std::string& path) {
     return "Unable to create file \"" + path + "\"";
 }
 
+std::string UnableToCreateFileMessage(const std::string& path, const std::string& reason) {
+    return UnableToCreateFileMessage(path) + ": " + reason;
+}
+
 std::string PlainWindowsPath(const std::string& path) {
     // "\\?\" or "\\.\", either slash in each place.
     if (path.size() < 4 || !IsSeparator(path[0]) || !IsSeparator(path[1]) ||

@@ -5,8 +5,12 @@
 // else that already stands there (a character or block device, a FIFO, a socket, NUL or COM1
 // on Windows) is opened and written into, since replacing it would destroy the device or
 // starve the pipe's reader; a folder is refused. A symbolic link counts as what it points to.
-// On Linux "/dev/stdout", "/dev/stderr", "/dev/fd/N" and "/proc/self/fd/N" are the streams
-// the process was handed, written into at their own offset whatever they are.
+// On Linux a path that opens a stream the process was handed (a descriptor it inherited:
+// "/dev/stdout", "/proc/thread-self/fd/N", "/proc/<pid>/fd/N", or the file's own name when
+// a shell's ">> log" opened it) is written into that descriptor at its own offset, whatever
+// it is, since reopening it would start at the beginning and replacing it would cut the
+// caller's stream off; one handed over for reading only is the program's input and is
+// refused.
 // No Qt, so both systems' writers share the rule.
 #pragma once
 
@@ -16,8 +20,12 @@ namespace quillon {
 
 inline constexpr const char* kStreamWriteErrorMessage = "Stream write error";
 
-// "Unable to create file "<path>"", the path as given.
+// "Unable to create file "<path>"", the path as given; with a reason, "...": <reason>".
 std::string UnableToCreateFileMessage(const std::string& path);
+std::string UnableToCreateFileMessage(const std::string& path, const std::string& reason);
+
+// Why a stream that the path opens cannot take the report.
+inline constexpr const char* kProgramInputReason = "it is the program's input";
 
 // What stands at a path, links followed. Missing also when the system cannot tell (a folder
 // on the way that may not be searched): the write then fails with its own reason.
@@ -42,9 +50,11 @@ constexpr WriteWay WriteWayFor(TargetKind kind) {
 TargetKind TargetKindOf(const std::string& path);
 
 // Opens the existing file at the UTF-8 path for writing, without creating, truncating or
-// renaming anything, and writes every byte into it. Raises quillon::Error with
+// renaming anything, and writes every byte into it; a stream the process was handed is
+// written through its own descriptor, which stays open. Raises quillon::Error with
 // UnableToCreateFileMessage when it cannot be opened (or has meanwhile become a regular file
-// or a folder) and with kStreamWriteErrorMessage when a write or the closing fails.
+// or a folder, or is the program's input) and with kStreamWriteErrorMessage when a write or
+// the closing fails.
 void WriteInto(const std::string& path, const std::string& bytes);
 
 }  // namespace quillon

@@ -74,8 +74,15 @@ run --json="$tmp/answer2.json"
 check_json "$tmp/answer2.json" || fail "--json=FILE: $(cat "$tmp/answer2.json")"
 echo "--json: $(tr -d '\n' <"$tmp/answer.json" | head -c 300)..."
 
+# "-" is standard output; after "--" a FILE may look like an option.
+run --report -
+[ "$status" = 0 ] && cmp -s "$tmp/out" "$tmp/report" || fail "--report -: exit $status: $(head -c 80 "$tmp/out")"
+(cd "$tmp" && q --json -- --json >"$tmp/out" 2>"$tmp/err") || fail "--json -- --json: $(cat "$tmp/err")"
+[ ! -s "$tmp/out" ] && check_json "$tmp/--json" || fail "--json -- --json did not write the file --json"
+echo "--report -: standard output; --json -- --json: wrote the file --json"
+
 # Faults of the arguments: one line naming them, then the usage; exit 2, nothing written.
-for args in "--bogus" "--report=" "--json --report" "extra" "--json -style"; do
+for args in "--bogus" "--report=" "--json --report" "extra" "--json -style" "-- --json"; do
     # shellcheck disable=SC2086
     run $args
     [ "$status" = 2 ] || fail "$args: exit $status, not 2"

@@ -39,6 +39,12 @@ TEST(WantsWindow, OnlyQtsOwnWindowOptions) {
     }
 }
 
+std::string Joined(const Args& args) {
+    std::string text;
+    for (const std::string& argument : args) text += (text.empty() ? "" : " ") + argument;
+    return text;
+}
+
 TEST(ParseArguments, Commands) {
     using Action = Command::Action;
     struct Case {
@@ -57,12 +63,23 @@ TEST(ParseArguments, Commands) {
         {{"--json"}, Action::Json, {}},
         {{"--json", "salida año.json"}, Action::Json, "salida año.json"},
         {{"-platform", "offscreen", "--json"}, Action::Json, {}},
+        // "-" is standard output, as to most Unix tools.
+        {{"--report", "-"}, Action::Report, {}},
+        {{"--json", "-"}, Action::Json, {}},
+        {{"--json=-"}, Action::Json, {}},
+        // "--" ends the options: what follows is FILE, whatever it looks like.
+        {{"--json", "--", "--json"}, Action::Json, "--json"},
+        {{"--report", "--", "-raro.txt"}, Action::Report, "-raro.txt"},
+        {{"--report", "--", "-"}, Action::Report, {}},
+        {{"--report", "--"}, Action::Report, {}},
+        {{"--report", "r.txt", "--"}, Action::Report, "r.txt"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(Joined(c.args));
         const ParsedArguments parsed = ParseArguments(c.args);
-        ASSERT_TRUE(parsed.command) << c.args[0] << ": " << parsed.error;
-        EXPECT_EQ(parsed.command->action, c.action) << c.args[0];
-        EXPECT_EQ(parsed.command->file, c.file) << c.args[0];
+        ASSERT_TRUE(parsed.command) << parsed.error;
+        EXPECT_EQ(parsed.command->action, c.action);
+        EXPECT_EQ(parsed.command->file, c.file);
     }
 }
 
@@ -88,6 +105,13 @@ TEST(ParseArguments, FaultsNameWhatIsWrongInOneLine) {
         // A control character in an argument is shown as an escape, so the line stays one.
         {{"\n"}, "quillon: argumento de más: \\n"},
         {{"--a\r\tb\x1B\x7F"}, "quillon: opción desconocida: --a\\r\\tb\\x1B\\x7F"},
+        // After "--" nothing is an option, and only one FILE is taken.
+        {{"--", "--json"}, "quillon: argumento de más: --json"},
+        {{"--"}, "quillon: falta una opción"},
+        {{"--json", "--", "a.json", "b.json"}, "quillon: argumento de más: b.json"},
+        {{"--json", "a.json", "--", "-"}, "quillon: argumento de más: -"},
+        {{"--json", "--", ""}, "quillon: ARCHIVO vacío tras --json"},
+        {{"--json", "--", "a.json", "--"}, "quillon: argumento de más: --"},
     };
     for (const Case& c : cases) {
         const ParsedArguments parsed = ParseArguments(c.args);
@@ -102,7 +126,8 @@ TEST(HelpText, IsSpanishAndNamesEveryOption) {
     for (const char* text :
          {"--report [ARCHIVO]", "--json [ARCHIVO]", "-h, --help", "-v, --version",
           "Sin opciones abre la ventana", "Estado de salida",
-          "opciones de Qt para ventanas (-platform, -style, -reverse", "quillon(1)"})
+          "opciones de Qt para ventanas (-platform, -style, -reverse", "quillon(1)",
+          "El ARCHIVO - es la salida estándar", "(--json -- -raro.json)"})
         EXPECT_NE(help.find(text), std::string::npos) << text;
     EXPECT_EQ(VersionText(), "quillon 1.0\n");
 }

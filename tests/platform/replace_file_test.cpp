@@ -3,12 +3,15 @@
 
 #include "platform/replace_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <future>
 #include <ios>
@@ -165,6 +168,77 @@ TEST(ReplaceFile, NamesInAnyScriptAndWithSpaces) {
     EXPECT_EQ(Names(folder), std::set<std::string>(std::begin(names), std::end(names)));
 }
 
+// On Linux a name is bytes: one that is no UTF-8 reaches the system as given, on the way in
+// (what stands there), through the temporary file and the rename, and a decoy spelled with
+// U+FFFD, which a conversion through UTF-16 would make of it, stays byte for byte.
+TEST(ReplaceFile, NamesThatAreNoUtf8ReachTheSystemAsGiven) {
+    const std::string decoy = "\xEF\xBF\xBD.txt";  // U+FFFD
+    const std::string decoyTwice = "\xEF\xBF\xBD\xEF\xBF\xBD.json";
+    const std::string precious = "precious data\n";
+    struct Case {
+        const char* what;
+        std::string name;
+    };
+    const Case cases[] = {
+        {"Latin-1 \"\xF1.txt\"", "\xF1.txt"},
+        {"two bytes no UTF-8 has", "\xFF\xFE.json"},
+        {"a sequence cut short", "r\xC3.txt"},
+        {"an overlong slash",
+         "a\xC0\xAF"
+         "b.txt"},
+        {"a UTF-16 surrogate", "\xED\xA0\x80.txt"},
+    };
+    for (const Case& c : cases) {
+        for (const bool existing : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (existing ? ", replacing it" : ", a new name"));
+            ScratchFolder folder;
+            WriteBytes(folder / decoy, precious);
+            WriteBytes(folder / decoyTwice, precious);
+            if (existing) WriteBytes(folder / c.name, "latin1 original\n");
+            ReplaceFile(folder / c.name, FilledMemo());
+            EXPECT_EQ(ReadBytes(folder / c.name), FilledMemo());
+            EXPECT_EQ(ReadBytes(folder / decoy), precious);
+            EXPECT_EQ(ReadBytes(folder / decoyTwice), precious);
+            EXPECT_EQ(Names(folder.path()), (std::set<std::string>{c.name, decoy, decoyTwice}));
+        }
+    }
+    // In a folder whose own name is no UTF-8, and through a link to such a name.
+    ScratchFolder scratch;
+    const std::string folder = scratch / "carpeta \xF1";
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    ASSERT_EQ(::mkdir((scratch / "carpeta \xEF\xBF\xBD").c_str(), 0755), 0);
+    ASSERT_EQ(::symlink("destino \xF1.txt", (folder + "/enlace").c_str()), 0);
+    ReplaceFile(folder + "/enlace", FilledMemo());
+    EXPECT_EQ(ReadBytes(folder + "/destino \xF1.txt"), FilledMemo());
+    EXPECT_EQ(Names(folder), (std::set<std::string>{"enlace", "destino \xF1.txt"}));
+    EXPECT_EQ(Names(scratch / "carpeta \xEF\xBF\xBD"), std::set<std::string>{});
+}
+
+// A link that leads back to itself is no place for a report: the system's reason is given and
+// every link stays what it was.
+TEST(ReplaceFile, LinkLoopIsRefusedWithTheSystemsReason) {
+    ScratchFolder folder;
+    ASSERT_EQ(::symlink("loop2", (folder / "loop1").c_str()), 0);
+    ASSERT_EQ(::symlink("loop1", (folder / "loop2").c_str()), 0);
+    ASSERT_EQ(::symlink("self", (folder / "self").c_str()), 0);
+    ASSERT_EQ(::symlink("loop1/below.txt", (folder / "through").c_str()), 0);
+    const std::string reason = std::strerror(ELOOP);
+    for (const char* name : {"loop1", "loop2", "self", "through", "loop1/r.txt"}) {
+        SCOPED_TRACE(name);
+        const std::string path = folder / name;
+        EXPECT_EQ(Failure(path, FilledMemo()), "Unable to create file \"" + path + "\": " + reason);
+    }
+    EXPECT_EQ(Names(folder.path()), (std::set<std::string>{"loop1", "loop2", "self", "through"}));
+    for (const auto& [link, target] : {std::pair<const char*, const char*>{"loop1", "loop2"},
+                                       {"loop2", "loop1"},
+                                       {"self", "self"},
+                                       {"through", "loop1/below.txt"}}) {
+        char buffer[64] = {};
+        ASSERT_GT(::readlink((folder / link).c_str(), buffer, sizeof buffer - 1), 0) << link;
+        EXPECT_STREQ(buffer, target) << link;
+    }
+}
+
 // A FIFO is written into, not replaced, also through a link: its reader gets the report.
 TEST(ReplaceFile, WritesIntoAFifo) {
     for (const bool throughLink : {false, true}) {
@@ -185,6 +259,55 @@ TEST(ReplaceFile, WritesIntoAFifo) {
         ASSERT_EQ(::lstat(path.c_str(), &st), 0);
         EXPECT_EQ(S_ISLNK(st.st_mode), throughLink);
     }
+}
+
+// A name that opens a stream the process was handed (a descriptor it inherited, as a shell's
+// ">> app.log" hands one over) is written into that stream at its own offset, whatever the
+// name's spelling: the log keeps its earlier lines and its inode. A stream the process was
+// handed for reading is its input, and is refused.
+TEST(ReplaceFile, NamesOfAHandedStreamWriteIntoIt) {
+    ScratchFolder folder;
+    const std::string log = folder / "app.log";
+    WriteBytes(log, "earlier line\n");
+    struct stat before {};
+    ASSERT_EQ(::stat(log.c_str(), &before), 0);
+    const int out = ::open(log.c_str(), O_WRONLY | O_APPEND);  // inherited: no O_CLOEXEC
+    ASSERT_GE(out, 0);
+    const std::string pid = std::to_string(::getpid());
+    const std::string n = std::to_string(out);
+    std::string expected = "earlier line\n";
+    for (const std::string& name : {"/proc/thread-self/fd/" + n, "/proc/" + pid + "/fd/" + n,
+                                    "/proc/self/fd/" + n, "/dev/fd/" + n, log}) {
+        SCOPED_TRACE(name);
+        const std::string line = "written through " + name + "\n";
+        EXPECT_EQ(Failure(name, line), "");
+        expected += line;
+        EXPECT_EQ(ReadBytes(log), expected);
+        struct stat after {};
+        ASSERT_EQ(::stat(log.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+    }
+    ::close(out);
+
+    const std::string input = folder / "stdin.txt";
+    WriteBytes(input, "the input\n");
+    const int in = ::open(input.c_str(), O_RDONLY);
+    ASSERT_GE(in, 0);
+    const int savedStdin = ::dup(0);
+    ASSERT_GE(savedStdin, 0);
+    ASSERT_EQ(::dup2(in, 0), 0);
+    for (const std::string& name :
+         {std::string("/dev/stdin"), "/proc/thread-self/fd/" + std::to_string(in),
+          "/proc/" + pid + "/fd/0", input}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Failure(name, FilledMemo()),
+                  "Unable to create file \"" + name + "\": it is the program's input");
+    }
+    ::dup2(savedStdin, 0);
+    ::close(savedStdin);
+    ::close(in);
+    EXPECT_EQ(ReadBytes(input), "the input\n");
+    EXPECT_EQ(Names(folder.path()), (std::set<std::string>{"app.log", "stdin.txt"}));
 }
 
 // A place the report cannot go: set up in a scratch folder, returning the target's path, or ""
@@ -240,8 +363,11 @@ TEST(ReplaceFile, UnableToCreateFileLeavesTheEarlierFile) {
     }
 }
 
-// Each means that holds for this user is tried; the test is skipped only when none can be used.
-TEST(ReplaceFile, ReadOnlyFolder) {
+// A folder that refuses a new file: a report there that may be written is written in place
+// (the same file, the new bytes, nothing beside it), one that may not stays as it was, and a
+// new name cannot be made. Each means that holds for this user is tried; the test is skipped
+// only when none can be used.
+TEST(ReplaceFile, ReadOnlyFolderTakesAWritableReportInPlace) {
     int tried = 0;
     std::string reasons;
     for (const LockMeans means : LockMeansForThisUser()) {
@@ -251,15 +377,36 @@ TEST(ReplaceFile, ReadOnlyFolder) {
         ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
         const std::string path = folder + "/" + kName;
         WriteBytes(path, kEarlier);
+        struct stat before {};
+        ASSERT_EQ(::stat(path.c_str(), &before), 0);
         WriteLock lock(folder, means);
         if (!lock.ok()) {
             reasons += std::string(LockMeansName(means)) + ": " + lock.why() + "; ";
             continue;
         }
         ++tried;
-        EXPECT_EQ(Failure(path, FilledMemo()), "Unable to create file \"" + path + "\"");
-        EXPECT_EQ(ReadBytes(path), kEarlier);
+        const std::string unable = "Unable to create file \"" + path + "\"";
+        EXPECT_EQ(Failure(folder + "/new.txt", FilledMemo()),
+                  "Unable to create file \"" + folder + "/new.txt\"");
+        // A read-only mount holds the report too.
+        const bool reportWritable = means != LockMeans::ReadOnlyBindMount;
+        if (reportWritable) {
+            WriteLock reportLock(path, means);
+            ASSERT_TRUE(reportLock.ok()) << reportLock.why();
+            EXPECT_EQ(Failure(path, FilledMemo()), unable);
+            EXPECT_EQ(ReadBytes(path), kEarlier);
+        }
+        EXPECT_EQ(Failure(path, FilledMemo()), reportWritable ? "" : unable);
+        EXPECT_EQ(ReadBytes(path), reportWritable ? FilledMemo() : kEarlier);
+        struct stat after {};
+        ASSERT_EQ(::stat(path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
         EXPECT_EQ(Names(folder), std::set<std::string>{kName});
+        if (reportWritable) {
+            // Shorter than before: nothing of the longer text is left at its end.
+            EXPECT_EQ(Failure(path, "x\r\n"), "");
+            EXPECT_EQ(ReadBytes(path), "x\r\n");
+        }
     }
     if (tried == 0) GTEST_SKIP() << "cannot make a folder read-only here: " << reasons;
 }

@@ -10,7 +10,8 @@
 # install, a key with a text InstallDate, 0 or a moment after the reading skipped with a
 # warning.
 # A FILE with letters outside ASCII (ñ, é, 日本) in its folder and its name; the FILE forms
-# of Windows: NUL written into and thrown away, \\?\ and \\.\ paths, a folder refused;
+# of Windows: NUL written into and thrown away, \\?\ and \\.\ paths, a folder refused; a
+# writable report in a folder that takes no new file written in place;
 # the offsets of zones with half-hour and 45-minute daylight time and with none, held to
 # `date` and to what GetTimeZoneInformation says in the same prefix.
 #   command_line_test.sh PROGRAM_DIR [ZONE_PROBE]
@@ -175,6 +176,39 @@ nul|0||
 C:\quillon|1||quillon: Unable to create file "C:\quillon".
 \\?\C:\quillon|1||quillon: Unable to create file "\\?\C:\quillon".
 ROWS
+done
+
+# A folder that takes no new file (the immutable attribute as root, whom Wine's permission
+# bits do not stop; the bits otherwise) holding a writable earlier report: the report itself
+# is written in place, the same file, nothing beside it; a new name there is refused.
+locked=$work/cerrada
+mkdir -p "$locked"
+lock() {  # on|off
+    if [ "$(id -u)" = 0 ]; then
+        chattr "$([ "$1" = on ] && echo +i || echo -i)" "$locked"
+    else
+        chmod "$([ "$1" = on ] && echo 555 || echo 755)" "$locked"
+    fi
+}
+for program in quillon.exe quillon.com; do
+    printf 'informe anterior\r\n' >"$locked/informe.txt"
+    inode=$(stat -c %i "$locked/informe.txt")
+    if ! lock on 2>"$tmp/err"; then
+        echo "$program: no folder could be locked here ($(cat "$tmp/err")); the in-place row is left out"
+        break
+    fi
+    got=0
+    wine "$program" --report 'C:\quillon\cerrada\informe.txt' >"$tmp/out" 2>"$tmp/err" || got=$?
+    new=0
+    wine "$program" --report 'C:\quillon\cerrada\nuevo.txt' >"$tmp/out" 2>"$tmp/new-err" || new=$?
+    lock off
+    [ "$got" = 0 ] || fail "$program: the report in a locked folder: exit $got: $(cat "$tmp/err")"
+    cmp -s "$locked/informe.txt" r.txt || fail "$program: the report in a locked folder holds $(od -c "$locked/informe.txt" | head -3)"
+    [ "$(stat -c %i "$locked/informe.txt")" = "$inode" ] || fail "$program: the report in a locked folder was replaced"
+    [ "$new" = 1 ] && [ "$(tr -d '\r' <"$tmp/new-err")" = 'quillon: Unable to create file "C:\quillon\cerrada\nuevo.txt".' ] ||
+        fail "$program: a new name in a locked folder: exit $new: $(cat "$tmp/new-err")"
+    [ "$(ls "$locked")" = informe.txt ] || fail "$program: the locked folder holds $(ls "$locked")"
+    echo "$program: a writable report in a locked folder written in place; a new name there refused"
 done
 
 # Zones Qt did not know: the offset of each moment is Windows' own. Lord Howe has half an

@@ -1,12 +1,18 @@
 // SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Paths and files on Linux: the slash, owners by number, and devices written into.
+// Paths and files on Linux: the slash, owners by number, and devices and the streams the
+// process was handed written into.
 
+#include "platform/linux/linux_files.h"
+
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 
 #include "core/error.h"
 #include "platform/file_owner.h"
@@ -48,24 +54,42 @@ TargetKind KindOfMode(mode_t mode) {
     return TargetKind::Other;
 }
 
-// The descriptor that "/dev/stdout", "/dev/stderr", "/dev/fd/N" or "/proc/self/fd/N" names in
-// this process. Such a name means the stream the caller handed over, also when it is a file
-// ("quillon --json /dev/stdout >> log"): it is written at its own offset, never reopened
-// from the start or replaced.
-int OwnDescriptorOf(const std::string& path) {
-    if (path == "/dev/stdout") return 1;
-    if (path == "/dev/stderr") return 2;
-    for (const char* prefix : {"/dev/fd/", "/proc/self/fd/"}) {
-        const std::string start(prefix);
-        if (path.compare(0, start.size(), start) != 0 || path.size() == start.size()) continue;
-        int fd = 0;
-        for (std::size_t i = start.size(); i < path.size(); ++i) {
-            if (path[i] < '0' || path[i] > '9' || fd > 100000) return -1;
-            fd = fd * 10 + (path[i] - '0');
+bool IsDevice(mode_t mode) { return S_ISCHR(mode) || S_ISBLK(mode); }
+
+// Whether the descriptor is one the process inherited and is open on that very file.
+std::optional<HandedStream> HandedStreamFrom(int fd, const struct stat& file) {
+    const int flags = ::fcntl(fd, F_GETFD);
+    if (flags < 0 || (flags & FD_CLOEXEC) != 0) return std::nullopt;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || st.st_dev != file.st_dev || st.st_ino != file.st_ino)
+        return std::nullopt;
+    const int access = ::fcntl(fd, F_GETFL);
+    return HandedStream{fd, access >= 0 && (access & O_ACCMODE) != O_RDONLY};
+}
+
+}  // namespace
+
+std::optional<HandedStream> HandedStreamOn(const struct stat& file) {
+    if (IsDevice(file.st_mode)) return std::nullopt;
+    std::optional<HandedStream> found;
+    const auto consider = [&](int fd) {
+        const std::optional<HandedStream> stream = HandedStreamFrom(fd, file);
+        if (stream && (!found || (stream->writable && !found->writable))) found = stream;
+    };
+    if (DIR* const folder = ::opendir("/proc/self/fd")) {
+        const int own = ::dirfd(folder);
+        while (const dirent* entry = ::readdir(folder)) {
+            char* end = nullptr;
+            const long fd = std::strtol(entry->d_name, &end, 10);
+            if (end == entry->d_name || *end != '\0' || fd == own || fd > INT_MAX) continue;
+            consider(static_cast<int>(fd));
         }
-        return fd;
+        ::closedir(folder);
+    } else {
+        // No /proc: the descriptors a shell hands over are the low ones.
+        for (int fd = 0; fd < 256; ++fd) consider(fd);
     }
-    return -1;
+    return found;
 }
 
 void WriteAll(int fd, const std::string& bytes) {
@@ -77,24 +101,24 @@ void WriteAll(int fd, const std::string& bytes) {
     }
 }
 
-}  // namespace
-
 TargetKind TargetKindOf(const std::string& path) {
     struct stat st {};
-    if (const int fd = OwnDescriptorOf(path); fd >= 0) {
-        if (::fstat(fd, &st) != 0) return TargetKind::Missing;
-        return S_ISDIR(st.st_mode) ? TargetKind::Directory : TargetKind::Other;
-    }
     if (path.empty() || ::stat(path.c_str(), &st) != 0) return TargetKind::Missing;
+    // A file the caller's stream is open on is written into, like any other stream.
+    if (S_ISREG(st.st_mode) && HandedStreamOn(st)) return TargetKind::Other;
     return KindOfMode(st.st_mode);
 }
 
 void WriteInto(const std::string& path, const std::string& bytes) {
-    if (const int own = OwnDescriptorOf(path); own >= 0) {
-        struct stat st {};
-        if (::fstat(own, &st) != 0 || S_ISDIR(st.st_mode))
-            throw Error(UnableToCreateFileMessage(path));
-        WriteAll(own, bytes);
+    struct stat handed {};
+    const std::optional<HandedStream> stream =
+        !path.empty() && ::stat(path.c_str(), &handed) == 0 ? HandedStreamOn(handed) : std::nullopt;
+    if (stream) {
+        if (S_ISDIR(handed.st_mode)) throw Error(UnableToCreateFileMessage(path));
+        if (!stream->writable) throw Error(UnableToCreateFileMessage(path, kProgramInputReason));
+        // Written at the stream's own offset (appended where the caller opened it so), and left
+        // open for the caller.
+        WriteAll(stream->descriptor, bytes);
         return;
     }
     // No O_CREAT and no O_TRUNC: what is written into must already be there, and a regular

@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Replacing a file on Windows: the bytes go to a new file beside the target, which is
 // flushed to the disk and then moved over the target (MoveFileExW, which replaces a file in
-// one step on the same volume). An existing target that is no file on a disk (the NUL device,
-// a console, a named pipe) is written into as it is, as the system's own tools do: a file
-// put in its place would destroy what it is, and a device cannot be replaced anyway.
+// one step on the same volume); where the folder refuses a new file, an earlier file that
+// may be written is emptied and written in place. An existing target that is no file on a
+// disk (the NUL device, a console, a named pipe) is written into as it is, as the system's
+// own tools do: a file put in its place would destroy what it is, and a device cannot be
+// replaced anyway.
 
 #include <windows.h>
 
@@ -57,17 +59,33 @@ bool WriteAll(HANDLE handle, const std::string& bytes) {
 }
 
 // Opens a new file beside the target under a name no file has yet; CREATE_NEW, so a file
-// that appeared meanwhile is never opened.
-void OpenNewFileBeside(const std::wstring& target, Handle& file, std::wstring& name) {
+// that appeared meanwhile is never opened. The system's error of the last attempt when none
+// could be made.
+DWORD OpenNewFileBeside(const std::wstring& target, Handle& file, std::wstring& name) {
     const DWORD seed = GetCurrentProcessId() * 2654435761u ^ GetTickCount();
+    DWORD error = ERROR_FILE_EXISTS;
     for (DWORD attempt = 0; attempt < 100; ++attempt) {
         wchar_t suffix[32];
         wsprintfW(suffix, L".%08lx.tmp", static_cast<unsigned long>(seed + attempt * 7919u));
         name = target + suffix;
         file.reset(CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                FILE_ATTRIBUTE_NORMAL, nullptr));
-        if (file.valid() || GetLastError() != ERROR_FILE_EXISTS) return;
+        if (file.valid()) return ERROR_SUCCESS;
+        error = GetLastError();
+        if (error != ERROR_FILE_EXISTS) return error;
     }
+    return error;
+}
+
+// The report itself emptied and written, where its folder takes no new file: opened as the
+// design's writer opens it (no sharing, so no other program sees it half written); a failure
+// part way leaves what was written so far, and is reported like any other.
+void WriteInPlace(const std::string& path, const std::wstring& target, const std::string& bytes) {
+    Handle file(CreateFileW(target.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                            TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.valid()) throw Error(UnableToCreateFileMessage(path));
+    const bool written = WriteAll(file.get(), bytes) && FlushFileBuffers(file.get());
+    if (!file.close() || !written) throw Error(kStreamWriteErrorMessage);
 }
 
 enum class Target { Absent, File, Device, Refused };
@@ -105,7 +123,8 @@ void ReplaceFile(const std::string& path, const std::string& bytes) {
     const std::wstring target = Utf8ToWide(path);
 
     Handle device;
-    switch (Classify(target, device)) {
+    const Target kind = Classify(target, device);
+    switch (kind) {
         case Target::Refused:
             throw Error(UnableToCreateFileMessage(path));
         case Target::Device:
@@ -119,8 +138,16 @@ void ReplaceFile(const std::string& path, const std::string& bytes) {
 
     Handle file;
     std::wstring temporary;
-    OpenNewFileBeside(target, file, temporary);
-    if (!file.valid()) throw Error(UnableToCreateFileMessage(path));
+    const DWORD refused = OpenNewFileBeside(target, file, temporary);
+    if (!file.valid()) {
+        // No right to make a file in the folder: an earlier report that opened for writing
+        // above takes the bytes itself.
+        if (kind == Target::File && refused == ERROR_ACCESS_DENIED) {
+            WriteInPlace(path, target, bytes);
+            return;
+        }
+        throw Error(UnableToCreateFileMessage(path));
+    }
     // The data reaches the disk before the file takes the target's place.
     const bool written = WriteAll(file.get(), bytes) && FlushFileBuffers(file.get());
     if (!file.close() || !written) {
