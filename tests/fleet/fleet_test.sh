@@ -5,10 +5,12 @@
 # real program, a program path that does not exist, a program that fails with quotes, commas
 # and template text in its message, one that answers something other than the JSON object, a
 # host in neither group), one that fails without a word, one whose clock stands before its
-# install moment, a Windows host whose WinRM port is closed, and two hosts reached
+# install moment, a Windows host whose WinRM port is closed, two hosts named with template
+# text (a lookup that would touch a file, and "{{ 6*7 }}"), and two hosts reached
 # over real SSH: each a network namespace of this machine with an sshd of its own on its own
 # address, in a mount namespace where the system's install moment is its own. The table must
-# hold one row per host, each with that host's moment or its error, and parse as CSV.
+# hold one row per host under its literal name, each with that host's moment or its error,
+# and parse as CSV.
 #   fleet_test.sh QUILLON_EXE     (as root)
 set -euo pipefail
 exe=$(readlink -f "$1")
@@ -114,6 +116,12 @@ inventory = {"all": {"children": {
         "early": dict(local, quillon_path=tmp + "/fake programs/early"),
         "ns-a": dict(ssh, ansible_host="198.18.%s.2" % block),
         "ns-b": dict(ssh, ansible_host="198.18.%s.6" % block, quillon_path=exe),
+        # Names are data: neither may run on the controller or lose its host's answer. (The
+        # lookup is on a local host: Ansible's own ssh connection renders the name it is
+        # given, before any task of the playbook sees it.)
+        "{{ lookup('ansible.builtin.pipe', 'touch %s/pwned') }}x" % tmp:
+            dict(local, quillon_path=exe),
+        "{{ 6*7 }}": dict(ssh, ansible_host="198.18.%s.2" % block),
     }},
     "other": {"hosts": {"stray": dict(local)}},
 }}}
@@ -141,15 +149,15 @@ echo "the table:"
 cat "$table"
 
 env -u DISPLAY "$exe" --json >"$tmp/here.json"
-python3 - "$table" "$tmp/here.json" "${moments[1]}" "${moments[2]}" <<'PY'
+python3 - "$table" "$tmp/here.json" "${moments[1]}" "${moments[2]}" "$tmp" <<'PY'
 import csv, datetime, json, sys
-table, here_json, moment_a, moment_b = sys.argv[1:]
+table, here_json, moment_a, moment_b, tmp = sys.argv[1:]
 raw = open(table, "rb").read()
-assert raw.endswith(b"\r\n") and raw.count(b"\n") == raw.count(b"\r\n") == 13, raw
+assert raw.endswith(b"\r\n") and raw.count(b"\n") == raw.count(b"\r\n") == 15, raw
 rows = list(csv.reader(open(table, newline="", encoding="utf-8")))
 assert rows[0] == ["host", "install", "first_install", "elapsed", "source", "error"], rows[0]
 by_host = {row[0]: row for row in rows[1:]}
-assert len(by_host) == len(rows) - 1 == 12, rows
+assert len(by_host) == len(rows) - 1 == 14, rows
 assert all(len(row) == 6 for row in rows), rows
 
 def seconds(iso):
@@ -160,7 +168,9 @@ elapsed = here["elapsed"]
 assert by_host["here"] == ["here", here["install"]["local"], here["first_install"]["local"],
                            "P%dY%dM%dD" % (elapsed["years"], elapsed["months"], elapsed["days"]),
                            here["install"]["source"], ""], by_host["here"]
-for host, moment in (("ns-a", moment_a), ("ns-b", moment_b)):
+pwning = "{{ lookup('ansible.builtin.pipe', 'touch %s/pwned') }}x" % tmp
+assert by_host.get(pwning) == [pwning] + by_host["here"][1:], rows
+for host, moment in (("ns-a", moment_a), ("ns-b", moment_b), ("{{ 6*7 }}", moment_a)):
     _, install, first, elapsed, source, error = by_host[host]
     assert error == "" and source == "machine_id", by_host[host]
     assert seconds(install) == seconds(first) == int(moment), by_host[host]
