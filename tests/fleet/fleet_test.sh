@@ -192,8 +192,10 @@ assert by_host["early"] == ["early", "2026-03-01T10:00:00+01:00", "2026-03-01T10
 assert "neither" in error_of("stray"), by_host["stray"]
 assert error_of("hung").endswith("in the expected time frame (3) and was terminated"), \
     by_host["hung"]
-assert error_of("closed-pc").startswith("unreachable: "), by_host["closed-pc"]
-assert error_of("closed-pc-2").startswith("unreachable: "), by_host["closed-pc-2"]
+# No memory address, which would make each run's table differ from the last.
+for host in ("closed-pc", "closed-pc-2"):
+    assert error_of(host).startswith("unreachable: "), by_host[host]
+    assert " at 0x" not in error_of(host), by_host[host]
 PY
 echo "every host has its row"
 
