@@ -32,7 +32,9 @@ tmp=$(mktemp -d)
 . "$here/ssh_hosts.sh"
 cleanup() {
     local pid
-    [ -f "$tmp/hung.pid" ] && pid=$(cat "$tmp/hung.pid") && kill "$pid" 2>/dev/null || true
+    if [ -f "$tmp/hung.pid" ]; then
+        while read -r pid; do kill "$pid" 2>/dev/null || true; done <"$tmp/hung.pid"
+    fi
     ssh_hosts_cleanup
     rm -rf "$tmp"
 }
@@ -74,10 +76,11 @@ echo '{"install": {"local": "2026-03-01T10:00:00+01:00", "source": "machine_id"}
        "first_install": {"local": "2026-03-01T10:00:00+01:00"},
        "elapsed": {"years": -3, "months": -5, "days": -21}}'
 SH
-# One that never ends, which Ansible's timeout leaves running: the clean-up ends it.
+# One that never ends, which Ansible's timeout leaves running: the clean-up ends it, once for
+# each run that asked it.
 cat >"$tmp/fake programs/hung" <<SH
 #!/bin/sh
-echo \$\$ >"$tmp/hung.pid"
+echo \$\$ >>"$tmp/hung.pid"
 exec sleep 120
 SH
 chmod +x "$tmp/fake programs/"*
@@ -136,12 +139,22 @@ export ANSIBLE_SSH_ARGS="-o ControlMaster=no"
 # A display on the controller, which must not reach the hosts over SSH.
 export DISPLAY=:97
 
+# play NAME ARGS...: a run in $tmp/run whose log is $tmp/NAME.log; it must exit 0.
+play() {
+    local name=$1 status=0
+    shift
+    (cd "$tmp/run" && timeout 300 ansible-playbook -i "$tmp/inventory.yml" "$playbook" "$@") \
+        >"$tmp/$name.log" 2>&1 || status=$?
+    [ "$status" = 0 ] || fail "ansible-playbook $*: exit $status: $(tail -40 "$tmp/$name.log")"
+}
 mkdir "$tmp/run"
-status=0
-(cd "$tmp/run" && timeout 300 ansible-playbook -i "$tmp/inventory.yml" "$playbook") \
-    >"$tmp/playbook.log" 2>&1 || status=$?
-[ "$status" = 0 ] || fail "ansible-playbook: exit $status: $(tail -40 "$tmp/playbook.log")"
 table=$tmp/run/install-dates.csv
+
+# A check run asks the hosts as a real run does, since asking only reads, and writes nothing.
+play check --check --diff
+[ ! -e "$table" ] || fail "--check wrote the table"
+
+play playbook
 [ -f "$table" ] ||
     fail "no install-dates.csv in the current folder: $(tail -40 "$tmp/playbook.log")"
 [ ! -e "$tmp/pwned" ] || fail "a host's output ran a command on the controller"
@@ -198,6 +211,42 @@ for host in ("closed-pc", "closed-pc-2"):
     assert " at 0x" not in error_of(host), by_host[host]
 PY
 echo "every host has its row"
+
+# The check run's --diff showed the table just written; a second check run finds nothing to
+# change in it, and leaves it as it was. (The babbling host's rescue is its real answer.)
+sha256sum "$table" >"$tmp/table.sum"
+play check-again --check --diff
+sha256sum -c --quiet "$tmp/table.sum" || fail "the second --check changed the table"
+python3 - "$tmp/check.log" "$tmp/check-again.log" "$table" <<'PY'
+import re, sys
+check, check_again, table = sys.argv[1:]
+
+def preview(log):
+    """The lines the table's diff adds, as the default callback prints them."""
+    lines = open(log, "rb").read().decode("utf-8").splitlines()
+    start = next(i for i, line in enumerate(lines) if line.startswith("+++ after: "))
+    added = []
+    for line in lines[start + 1:]:
+        if line.startswith("@@"):
+            continue
+        if not line.startswith("+"):
+            break
+        added.append(line[1:].rstrip("\r"))
+    return added
+
+written = open(table, "rb").read().decode("utf-8").split("\r\n")[:-1]
+assert preview(check) == written, (preview(check), written)
+
+log = open(check_again, encoding="utf-8").read()
+counts = re.findall(r"^(.*\S) +: ok=\d+ +changed=(\d+) .* rescued=(\d+) ",
+                    log.split("PLAY RECAP", 1)[1], re.M)
+assert len(counts) == 14, log
+for host, changed, rescued in counts:
+    assert changed == "0", (host, log)
+    assert rescued == ("1" if host == "babbling" else "0"), (host, log)
+assert "+++ after: " not in log, log
+PY
+echo "--check: the table previewed as written, and nothing to change once it is"
 
 # The SSH sessions the program ran in have no display, though the controller has one.
 ansible -i "$tmp/inventory.yml" ns-a,ns-b -o -m ansible.builtin.command -a env \
