@@ -41,14 +41,24 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
-# The SSH hosts, each with its install moment and the program on its PATH.
+# The SSH hosts, each with its install moment and the program on its PATH. Their system and
+# root's shell start-up files, as they are here, leave a mark when a login runs them: the
+# test hosts' sessions must have a start-up of their own, whatever this machine's does (a
+# .bashrc that waits would stall every login).
 ssh_hosts_init
 block=$ssh_block
+cat >"$tmp/marking-startup" <<SH
+echo "\${BASH_SOURCE:-\$0}" >>"$tmp/startup-ran"
+SH
 moments=(0 1273299354 1577880000)  # 2010-05-08 06:15:54 and 2020-01-01 12:00:00 UTC
 for i in 1 2; do
-    ssh_host_start "$i" "${moments[$i]}" \
-        'mount -t tmpfs -o size=1m quillon-bin /usr/local/bin && ln -s "$1" /usr/local/bin/quillon' \
-        "$exe"
+    ssh_host_start "$i" "${moments[$i]}" '
+set -e
+for file in /etc/profile /etc/bash.bashrc ~root/.profile ~root/.bashrc; do
+    [ ! -e "$file" ] || mount --bind "$2" "$file"
+done
+mount -t tmpfs -o size=1m quillon-bin /usr/local/bin
+ln -s "$1" /usr/local/bin/quillon' "$exe" "$tmp/marking-startup"
 done
 ssh_hosts_wait
 
@@ -158,6 +168,8 @@ play playbook
 [ -f "$table" ] ||
     fail "no install-dates.csv in the current folder: $(tail -40 "$tmp/playbook.log")"
 [ ! -e "$tmp/pwned" ] || fail "a host's output ran a command on the controller"
+[ ! -e "$tmp/startup-ran" ] ||
+    fail "the SSH logins ran this machine's shell start-up: $(sort -u "$tmp/startup-ran")"
 echo "the table:"
 cat "$table"
 

@@ -2,12 +2,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Test hosts reached over real SSH, for the fleet tests (sourced; needs root): each a network
 # namespace of this machine with an sshd of its own on its own address, in a mount namespace
-# where the system's install moment is its own. The caller sets tmp (a scratch folder) and
+# where the system's install moment is its own, and so is the sessions' shell start-up: the
+# system's and root's start-up files are empty there (Debian's bash reads /etc/bash.bashrc and
+# ~/.bashrc even for a command over SSH), so the tests measure the playbook, not what this
+# machine's root account runs at each login. The caller sets tmp (a scratch folder) and
 # here (this folder), calls ssh_hosts_cleanup from its EXIT trap, and then:
 #   ssh_hosts_init                       the client key, known_hosts, the address block
 #   ssh_host_start I MOMENT SETUP [ARGS]  host I (1, 2, ...) at 198.18.B.(4I-2): SETUP is a
 #                                        bash script run as root in the host's namespaces
-#                                        (with ARGS) before its sshd starts
+#                                        (with ARGS) before its start-up files are emptied
+#                                        and its sshd starts
 #   ssh_hosts_wait                       until every sshd started listens
 #   ssh_host_address I
 # A host's settings for an inventory are in ssh_host_vars (JSON, less ansible_host).
@@ -35,6 +39,17 @@ ssh_hosts_cleanup() {
 
 ssh_hosts_init() {
     ssh-keygen -q -t ed25519 -N '' -C quillon-fleet-test -f "$tmp/client"
+    # Every start-up file that root's shell (bash, sh or zsh) or sshd may run for a session
+    # gets, where it exists, this empty file bound over it in each host's mount namespace.
+    : >"$tmp/empty-startup"
+    cat >"$tmp/own-startup.sh" <<'SH'
+set -e
+for file in /etc/profile /etc/bash.bashrc /etc/bash.bash_logout /etc/zsh/zshenv /etc/zshenv \
+    /etc/ssh/sshrc ~root/.profile ~root/.bashrc ~root/.bash_profile ~root/.bash_login \
+    ~root/.bash_logout ~root/.zshenv; do
+    [ ! -e "$file" ] || mount --bind "$1" "$file"
+done
+SH
     mkdir -p /run/sshd  # sshd's privilege separation folder, which the package's service makes
     ssh_block=$(($$ % 200 + 20))
     ! ip -o addr show | grep -q " 198\.18\.$ssh_block\." ||
@@ -80,6 +95,7 @@ HostKey $tmp/host$i
 PidFile $tmp/sshd$i.pid
 AuthorizedKeysFile $tmp/client.pub
 PermitRootLogin prohibit-password
+PermitUserRC no
 PasswordAuthentication no
 KbdInteractiveAuthentication no
 UsePAM no
@@ -90,8 +106,9 @@ SetEnv "ASAN_OPTIONS=${ASAN_OPTIONS:-}" "LSAN_OPTIONS=${LSAN_OPTIONS:-}"
 CONF
     printf '%s\n' "$setup" >"$tmp/setup$i.sh"
     ip netns exec "$ns" bash "$here/../cli/with_install_moment.sh" "$moment" \
-        bash -c 'bash "$1" "${@:3}" && exec /usr/sbin/sshd -D -e -f "$2"' \
-        _ "$tmp/setup$i.sh" "$tmp/sshd$i.conf" "$@" >"$tmp/sshd$i.log" 2>&1 &
+        bash -c 'bash "$1" "${@:5}" && bash "$2" "$3" && exec /usr/sbin/sshd -D -e -f "$4"' \
+        _ "$tmp/setup$i.sh" "$tmp/own-startup.sh" "$tmp/empty-startup" "$tmp/sshd$i.conf" "$@" \
+        >"$tmp/sshd$i.log" 2>&1 &
     ssh_jobs+=($!)
 }
 
