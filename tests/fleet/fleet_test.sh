@@ -47,6 +47,11 @@ trap 'exit 1' INT TERM
 # .bashrc that waits would stall every login).
 ssh_hosts_init
 block=$ssh_block
+# Another run that tries this block at the same time gets one of its own.
+other=$(ssh_links=() && ssh_claim_block "$block" && ip link delete "qfleet$ssh_block" &&
+    echo "$ssh_block") || true
+[ -n "$other" ] && [ "$other" != "$block" ] ||
+    fail "a second run would share 198.18.$block.0/24 (${other:-no block})"
 cat >"$tmp/marking-startup" <<SH
 echo "\${BASH_SOURCE:-\$0}" >>"$tmp/startup-ran"
 SH

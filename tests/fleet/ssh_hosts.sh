@@ -8,6 +8,8 @@
 # machine's root account runs at each login. The caller sets tmp (a scratch folder) and
 # here (this folder), calls ssh_hosts_cleanup from its EXIT trap, and then:
 #   ssh_hosts_init                       the client key, known_hosts, the address block
+#   ssh_claim_block [B]                  an address block of this run's own (from B on),
+#                                        which ssh_hosts_init claims
 #   ssh_host_start I MOMENT SETUP [ARGS]  host I (1, 2, ...) at 198.18.B.(4I-2): SETUP is a
 #                                        bash script run as root in the host's namespaces
 #                                        (with ARGS) before its start-up files are emptied
@@ -51,9 +53,7 @@ for file in /etc/profile /etc/bash.bashrc /etc/bash.bash_logout /etc/zsh/zshenv 
 done
 SH
     mkdir -p /run/sshd  # sshd's privilege separation folder, which the package's service makes
-    ssh_block=$(($$ % 200 + 20))
-    ! ip -o addr show | grep -q " 198\.18\.$ssh_block\." ||
-        fail "198.18.$ssh_block.0/24 is in use here already"
+    ssh_claim_block
     ssh_host_vars=$(python3 -c '
 import json, sys
 tmp = sys.argv[1]
@@ -68,12 +68,38 @@ print(json.dumps({
 }))' "$tmp")
 }
 
+# The block 198.18.B.0/24, and with it the names of the hosts' namespaces and links, belongs
+# to this run alone, though other runs of the fleet tests may start beside it: it is claimed
+# by creating a link named after it, which only one run can, and then taken if no address of
+# this machine is in it. A run that dies without its clean-up leaves its block claimed; the
+# next run takes another.
+ssh_claim_block() {
+    local start=${1:-$((RANDOM % 200 + 20))} try block error
+    for try in $(seq 0 199); do
+        block=$(((start - 20 + try) % 200 + 20))
+        if ! error=$(ip link add "qfleet$block" type veth peer name "qfleet${block}p" 2>&1); then
+            case $error in
+                *"File exists"*) continue ;;
+                *) fail "no link for the test hosts: $error" ;;
+            esac
+        fi
+        if ip -o addr show | grep -q " 198\.18\.$block\."; then
+            ip link delete "qfleet$block"
+            continue
+        fi
+        ssh_links+=("qfleet$block")
+        ssh_block=$block
+        return 0
+    done
+    fail "every block 198.18.20.0/24 to 198.18.219.0/24 is claimed or in use here"
+}
+
 ssh_host_address() { echo "198.18.$ssh_block.$((4 * $1 - 2))"; }
 
 ssh_host_start() {
     local i=$1 moment=$2 setup=$3
     shift 3
-    local ns=quillon-fleet-$$-$i outside=qf$$o$i inside=qf$$i$i
+    local ns=quillon-fleet-$ssh_block-$i outside=qf${ssh_block}o$i inside=qf${ssh_block}i$i
     local address
     address=$(ssh_host_address "$i")
     ip netns add "$ns" 2>"$tmp/netns.err" ||
