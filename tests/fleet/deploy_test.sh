@@ -8,7 +8,8 @@
 # host is the controller itself, run in such a namespace.
 #   --check: nothing installed, every host would change; for real: the .deb installed and the
 #   install-dates play after it answers from the installed program; a second run changes
-#   nothing; a higher version upgrades, and again a second run changes nothing.
+#   nothing, and so does a --check then; a higher version upgrades, and again a second run
+#   changes nothing.
 #   deploy_test.sh QUILLON_EXE     (as root)
 set -euo pipefail
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -45,10 +46,12 @@ runs() {
         echo "--- $name: ansible-playbook $*"
         cat "$tmp/$name.recap"
     }
-    # changed NAME HOST COUNT: the host's changed= in the run's recap.
+    # changed NAME HOST COUNT: the host's changed= in the run's recap, which names nothing
+    # rescued either: every host's question has its answer.
     changed() {
-        grep -q "^$2 *: ok=[0-9]* *changed=$3 .*unreachable=0 *failed=0 " "$tmp/$1.recap" ||
-            fail "$1: $2 did not report changed=$3: $(cat "$tmp/$1.recap")"
+        grep -q "^$2 *: ok=[0-9]* *changed=$3 .*unreachable=0 *failed=0 .*rescued=0 " \
+            "$tmp/$1.recap" ||
+            fail "$1: $2 did not report changed=$3 and rescued=0: $(cat "$tmp/$1.recap")"
     }
     # installed VERSION: what dpkg says of quillon on every host ("" when it is not there).
     installed() {
@@ -96,6 +99,13 @@ PY
     deploy again -e "quillon_deb=$first"
     for host in here ns-a ns-b; do changed again "$host" 0; done
     ! grep -q 'changed=[1-9]' "$tmp/again.recap" || fail "the second run changed something"
+
+    # A check run on a fleet at this version: nothing to install, and the table that the
+    # programs' answers would give is the one there already.
+    sha256sum "$tmp/run/install-dates.csv" >"$tmp/table.sum"
+    deploy again-check -e "quillon_deb=$first" --check
+    for host in here ns-a ns-b; do changed again-check "$host" 0; done
+    sha256sum -c --quiet "$tmp/table.sum" || fail "--check changed the table"
 
     # A higher version: dpkg upgrades it in place; installing only, without the question.
     deploy upgrade-check -e "quillon_deb=$second" --skip-tags ask --check

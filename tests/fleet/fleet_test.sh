@@ -5,10 +5,12 @@
 # real program, a program path that does not exist, a program that fails with quotes, commas
 # and template text in its message, one that answers something other than the JSON object, a
 # host in neither group), one that fails without a word, one whose clock stands before its
-# install moment, a Windows host whose WinRM port is closed, and two hosts reached
+# install moment, a Windows host whose WinRM port is closed, two hosts named with template
+# text (a lookup that would touch a file, and "{{ 6*7 }}"), and two hosts reached
 # over real SSH: each a network namespace of this machine with an sshd of its own on its own
 # address, in a mount namespace where the system's install moment is its own. The table must
-# hold one row per host, each with that host's moment or its error, and parse as CSV.
+# hold one row per host under its literal name, each with that host's moment or its error,
+# and parse as CSV.
 #   fleet_test.sh QUILLON_EXE     (as root)
 set -euo pipefail
 exe=$(readlink -f "$1")
@@ -30,21 +32,38 @@ tmp=$(mktemp -d)
 . "$here/ssh_hosts.sh"
 cleanup() {
     local pid
-    [ -f "$tmp/hung.pid" ] && pid=$(cat "$tmp/hung.pid") && kill "$pid" 2>/dev/null || true
+    if [ -f "$tmp/hung.pid" ]; then
+        while read -r pid; do kill "$pid" 2>/dev/null || true; done <"$tmp/hung.pid"
+    fi
     ssh_hosts_cleanup
     rm -rf "$tmp"
 }
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
-# The SSH hosts, each with its install moment and the program on its PATH.
+# The SSH hosts, each with its install moment and the program on its PATH. Their system and
+# root's shell start-up files, as they are here, leave a mark when a login runs them: the
+# test hosts' sessions must have a start-up of their own, whatever this machine's does (a
+# .bashrc that waits would stall every login).
 ssh_hosts_init
 block=$ssh_block
+# Another run that tries this block at the same time gets one of its own.
+other=$(ssh_links=() && ssh_claim_block "$block" && ip link delete "qfleet$ssh_block" &&
+    echo "$ssh_block") || true
+[ -n "$other" ] && [ "$other" != "$block" ] ||
+    fail "a second run would share 198.18.$block.0/24 (${other:-no block})"
+cat >"$tmp/marking-startup" <<SH
+echo "\${BASH_SOURCE:-\$0}" >>"$tmp/startup-ran"
+SH
 moments=(0 1273299354 1577880000)  # 2010-05-08 06:15:54 and 2020-01-01 12:00:00 UTC
 for i in 1 2; do
-    ssh_host_start "$i" "${moments[$i]}" \
-        'mount -t tmpfs -o size=1m quillon-bin /usr/local/bin && ln -s "$1" /usr/local/bin/quillon' \
-        "$exe"
+    ssh_host_start "$i" "${moments[$i]}" '
+set -e
+for file in /etc/profile /etc/bash.bashrc ~root/.profile ~root/.bashrc; do
+    [ ! -e "$file" ] || mount --bind "$2" "$file"
+done
+mount -t tmpfs -o size=1m quillon-bin /usr/local/bin
+ln -s "$1" /usr/local/bin/quillon' "$exe" "$tmp/marking-startup"
 done
 ssh_hosts_wait
 
@@ -72,10 +91,11 @@ echo '{"install": {"local": "2026-03-01T10:00:00+01:00", "source": "machine_id"}
        "first_install": {"local": "2026-03-01T10:00:00+01:00"},
        "elapsed": {"years": -3, "months": -5, "days": -21}}'
 SH
-# One that never ends, which Ansible's timeout leaves running: the clean-up ends it.
+# One that never ends, which Ansible's timeout leaves running: the clean-up ends it, once for
+# each run that asked it.
 cat >"$tmp/fake programs/hung" <<SH
 #!/bin/sh
-echo \$\$ >"$tmp/hung.pid"
+echo \$\$ >>"$tmp/hung.pid"
 exec sleep 120
 SH
 chmod +x "$tmp/fake programs/"*
@@ -114,6 +134,12 @@ inventory = {"all": {"children": {
         "early": dict(local, quillon_path=tmp + "/fake programs/early"),
         "ns-a": dict(ssh, ansible_host="198.18.%s.2" % block),
         "ns-b": dict(ssh, ansible_host="198.18.%s.6" % block, quillon_path=exe),
+        # Names are data: neither may run on the controller or lose its host's answer. (The
+        # lookup is on a local host: Ansible's own ssh connection renders the name it is
+        # given, before any task of the playbook sees it.)
+        "{{ lookup('ansible.builtin.pipe', 'touch %s/pwned') }}x" % tmp:
+            dict(local, quillon_path=exe),
+        "{{ 6*7 }}": dict(ssh, ansible_host="198.18.%s.2" % block),
     }},
     "other": {"hosts": {"stray": dict(local)}},
 }}}
@@ -128,28 +154,40 @@ export ANSIBLE_SSH_ARGS="-o ControlMaster=no"
 # A display on the controller, which must not reach the hosts over SSH.
 export DISPLAY=:97
 
+# play NAME ARGS...: a run in $tmp/run whose log is $tmp/NAME.log; it must exit 0.
+play() {
+    local name=$1 status=0
+    shift
+    (cd "$tmp/run" && timeout 300 ansible-playbook -i "$tmp/inventory.yml" "$playbook" "$@") \
+        >"$tmp/$name.log" 2>&1 || status=$?
+    [ "$status" = 0 ] || fail "ansible-playbook $*: exit $status: $(tail -40 "$tmp/$name.log")"
+}
 mkdir "$tmp/run"
-status=0
-(cd "$tmp/run" && timeout 300 ansible-playbook -i "$tmp/inventory.yml" "$playbook") \
-    >"$tmp/playbook.log" 2>&1 || status=$?
-[ "$status" = 0 ] || fail "ansible-playbook: exit $status: $(tail -40 "$tmp/playbook.log")"
 table=$tmp/run/install-dates.csv
+
+# A check run asks the hosts as a real run does, since asking only reads, and writes nothing.
+play check --check --diff
+[ ! -e "$table" ] || fail "--check wrote the table"
+
+play playbook
 [ -f "$table" ] ||
     fail "no install-dates.csv in the current folder: $(tail -40 "$tmp/playbook.log")"
 [ ! -e "$tmp/pwned" ] || fail "a host's output ran a command on the controller"
+[ ! -e "$tmp/startup-ran" ] ||
+    fail "the SSH logins ran this machine's shell start-up: $(sort -u "$tmp/startup-ran")"
 echo "the table:"
 cat "$table"
 
 env -u DISPLAY "$exe" --json >"$tmp/here.json"
-python3 - "$table" "$tmp/here.json" "${moments[1]}" "${moments[2]}" <<'PY'
+python3 - "$table" "$tmp/here.json" "${moments[1]}" "${moments[2]}" "$tmp" <<'PY'
 import csv, datetime, json, sys
-table, here_json, moment_a, moment_b = sys.argv[1:]
+table, here_json, moment_a, moment_b, tmp = sys.argv[1:]
 raw = open(table, "rb").read()
-assert raw.endswith(b"\r\n") and raw.count(b"\n") == raw.count(b"\r\n") == 13, raw
+assert raw.endswith(b"\r\n") and raw.count(b"\n") == raw.count(b"\r\n") == 15, raw
 rows = list(csv.reader(open(table, newline="", encoding="utf-8")))
 assert rows[0] == ["host", "install", "first_install", "elapsed", "source", "error"], rows[0]
 by_host = {row[0]: row for row in rows[1:]}
-assert len(by_host) == len(rows) - 1 == 12, rows
+assert len(by_host) == len(rows) - 1 == 14, rows
 assert all(len(row) == 6 for row in rows), rows
 
 def seconds(iso):
@@ -160,7 +198,9 @@ elapsed = here["elapsed"]
 assert by_host["here"] == ["here", here["install"]["local"], here["first_install"]["local"],
                            "P%dY%dM%dD" % (elapsed["years"], elapsed["months"], elapsed["days"]),
                            here["install"]["source"], ""], by_host["here"]
-for host, moment in (("ns-a", moment_a), ("ns-b", moment_b)):
+pwning = "{{ lookup('ansible.builtin.pipe', 'touch %s/pwned') }}x" % tmp
+assert by_host.get(pwning) == [pwning] + by_host["here"][1:], rows
+for host, moment in (("ns-a", moment_a), ("ns-b", moment_b), ("{{ 6*7 }}", moment_a)):
     _, install, first, elapsed, source, error = by_host[host]
     assert error == "" and source == "machine_id", by_host[host]
     assert seconds(install) == seconds(first) == int(moment), by_host[host]
@@ -182,10 +222,48 @@ assert by_host["early"] == ["early", "2026-03-01T10:00:00+01:00", "2026-03-01T10
 assert "neither" in error_of("stray"), by_host["stray"]
 assert error_of("hung").endswith("in the expected time frame (3) and was terminated"), \
     by_host["hung"]
-assert error_of("closed-pc").startswith("unreachable: "), by_host["closed-pc"]
-assert error_of("closed-pc-2").startswith("unreachable: "), by_host["closed-pc-2"]
+# No memory address, which would make each run's table differ from the last.
+for host in ("closed-pc", "closed-pc-2"):
+    assert error_of(host).startswith("unreachable: "), by_host[host]
+    assert " at 0x" not in error_of(host), by_host[host]
 PY
 echo "every host has its row"
+
+# The check run's --diff showed the table just written; a second check run finds nothing to
+# change in it, and leaves it as it was. (The babbling host's rescue is its real answer.)
+sha256sum "$table" >"$tmp/table.sum"
+play check-again --check --diff
+sha256sum -c --quiet "$tmp/table.sum" || fail "the second --check changed the table"
+python3 - "$tmp/check.log" "$tmp/check-again.log" "$table" <<'PY'
+import re, sys
+check, check_again, table = sys.argv[1:]
+
+def preview(log):
+    """The lines the table's diff adds, as the default callback prints them."""
+    lines = open(log, "rb").read().decode("utf-8").splitlines()
+    start = next(i for i, line in enumerate(lines) if line.startswith("+++ after: "))
+    added = []
+    for line in lines[start + 1:]:
+        if line.startswith("@@"):
+            continue
+        if not line.startswith("+"):
+            break
+        added.append(line[1:].rstrip("\r"))
+    return added
+
+written = open(table, "rb").read().decode("utf-8").split("\r\n")[:-1]
+assert preview(check) == written, (preview(check), written)
+
+log = open(check_again, encoding="utf-8").read()
+counts = re.findall(r"^(.*\S) +: ok=\d+ +changed=(\d+) .* rescued=(\d+) ",
+                    log.split("PLAY RECAP", 1)[1], re.M)
+assert len(counts) == 14, log
+for host, changed, rescued in counts:
+    assert changed == "0", (host, log)
+    assert rescued == ("1" if host == "babbling" else "0"), (host, log)
+assert "+++ after: " not in log, log
+PY
+echo "--check: the table previewed as written, and nothing to change once it is"
 
 # The SSH sessions the program ran in have no display, though the controller has one.
 ansible -i "$tmp/inventory.yml" ns-a,ns-b -o -m ansible.builtin.command -a env \

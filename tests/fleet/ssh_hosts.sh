@@ -2,12 +2,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Test hosts reached over real SSH, for the fleet tests (sourced; needs root): each a network
 # namespace of this machine with an sshd of its own on its own address, in a mount namespace
-# where the system's install moment is its own. The caller sets tmp (a scratch folder) and
+# where the system's install moment is its own, and so is the sessions' shell start-up: the
+# system's and root's start-up files are empty there (Debian's bash reads /etc/bash.bashrc and
+# ~/.bashrc even for a command over SSH), so the tests measure the playbook, not what this
+# machine's root account runs at each login. The caller sets tmp (a scratch folder) and
 # here (this folder), calls ssh_hosts_cleanup from its EXIT trap, and then:
 #   ssh_hosts_init                       the client key, known_hosts, the address block
+#   ssh_claim_block [B]                  an address block of this run's own (from B on),
+#                                        which ssh_hosts_init claims
 #   ssh_host_start I MOMENT SETUP [ARGS]  host I (1, 2, ...) at 198.18.B.(4I-2): SETUP is a
 #                                        bash script run as root in the host's namespaces
-#                                        (with ARGS) before its sshd starts
+#                                        (with ARGS) before its start-up files are emptied
+#                                        and its sshd starts
 #   ssh_hosts_wait                       until every sshd started listens
 #   ssh_host_address I
 # A host's settings for an inventory are in ssh_host_vars (JSON, less ansible_host).
@@ -35,10 +41,19 @@ ssh_hosts_cleanup() {
 
 ssh_hosts_init() {
     ssh-keygen -q -t ed25519 -N '' -C quillon-fleet-test -f "$tmp/client"
+    # Every start-up file that root's shell (bash, sh or zsh) or sshd may run for a session
+    # gets, where it exists, this empty file bound over it in each host's mount namespace.
+    : >"$tmp/empty-startup"
+    cat >"$tmp/own-startup.sh" <<'SH'
+set -e
+for file in /etc/profile /etc/bash.bashrc /etc/bash.bash_logout /etc/zsh/zshenv /etc/zshenv \
+    /etc/ssh/sshrc ~root/.profile ~root/.bashrc ~root/.bash_profile ~root/.bash_login \
+    ~root/.bash_logout ~root/.zshenv; do
+    [ ! -e "$file" ] || mount --bind "$1" "$file"
+done
+SH
     mkdir -p /run/sshd  # sshd's privilege separation folder, which the package's service makes
-    ssh_block=$(($$ % 200 + 20))
-    ! ip -o addr show | grep -q " 198\.18\.$ssh_block\." ||
-        fail "198.18.$ssh_block.0/24 is in use here already"
+    ssh_claim_block
     ssh_host_vars=$(python3 -c '
 import json, sys
 tmp = sys.argv[1]
@@ -53,12 +68,38 @@ print(json.dumps({
 }))' "$tmp")
 }
 
+# The block 198.18.B.0/24, and with it the names of the hosts' namespaces and links, belongs
+# to this run alone, though other runs of the fleet tests may start beside it: it is claimed
+# by creating a link named after it, which only one run can, and then taken if no address of
+# this machine is in it. A run that dies without its clean-up leaves its block claimed; the
+# next run takes another.
+ssh_claim_block() {
+    local start=${1:-$((RANDOM % 200 + 20))} try block error
+    for try in $(seq 0 199); do
+        block=$(((start - 20 + try) % 200 + 20))
+        if ! error=$(ip link add "qfleet$block" type veth peer name "qfleet${block}p" 2>&1); then
+            case $error in
+                *"File exists"*) continue ;;
+                *) fail "no link for the test hosts: $error" ;;
+            esac
+        fi
+        if ip -o addr show | grep -q " 198\.18\.$block\."; then
+            ip link delete "qfleet$block"
+            continue
+        fi
+        ssh_links+=("qfleet$block")
+        ssh_block=$block
+        return 0
+    done
+    fail "every block 198.18.20.0/24 to 198.18.219.0/24 is claimed or in use here"
+}
+
 ssh_host_address() { echo "198.18.$ssh_block.$((4 * $1 - 2))"; }
 
 ssh_host_start() {
     local i=$1 moment=$2 setup=$3
     shift 3
-    local ns=quillon-fleet-$$-$i outside=qf$$o$i inside=qf$$i$i
+    local ns=quillon-fleet-$ssh_block-$i outside=qf${ssh_block}o$i inside=qf${ssh_block}i$i
     local address
     address=$(ssh_host_address "$i")
     ip netns add "$ns" 2>"$tmp/netns.err" ||
@@ -80,6 +121,7 @@ HostKey $tmp/host$i
 PidFile $tmp/sshd$i.pid
 AuthorizedKeysFile $tmp/client.pub
 PermitRootLogin prohibit-password
+PermitUserRC no
 PasswordAuthentication no
 KbdInteractiveAuthentication no
 UsePAM no
@@ -90,8 +132,9 @@ SetEnv "ASAN_OPTIONS=${ASAN_OPTIONS:-}" "LSAN_OPTIONS=${LSAN_OPTIONS:-}"
 CONF
     printf '%s\n' "$setup" >"$tmp/setup$i.sh"
     ip netns exec "$ns" bash "$here/../cli/with_install_moment.sh" "$moment" \
-        bash -c 'bash "$1" "${@:3}" && exec /usr/sbin/sshd -D -e -f "$2"' \
-        _ "$tmp/setup$i.sh" "$tmp/sshd$i.conf" "$@" >"$tmp/sshd$i.log" 2>&1 &
+        bash -c 'bash "$1" "${@:5}" && bash "$2" "$3" && exec /usr/sbin/sshd -D -e -f "$4"' \
+        _ "$tmp/setup$i.sh" "$tmp/own-startup.sh" "$tmp/empty-startup" "$tmp/sshd$i.conf" "$@" \
+        >"$tmp/sshd$i.log" 2>&1 &
     ssh_jobs+=($!)
 }
 

@@ -27,15 +27,17 @@ FORMULA_STARTS = ("=", "+", "-", "@", "\t")
 
 def render(hosts):
     """The table for hosts, a list of (name, answer or None, error), as the playbook's
-    template task writes it. What a host sent is unsafe to Ansible, never templated again."""
+    template task writes it. What a host sent is unsafe to Ansible, never templated again;
+    the inventory's names are not, as in a real run, and vars holds every variable as
+    given."""
     hostvars = {}
     for name, answer, error in hosts:
         facts = {"quillon_error": error}
         if answer is not None:
             facts["quillon_answer"] = answer
         hostvars[name] = wrap_var(facts)
-    variables = {"ansible_play_hosts_all": wrap_var([h[0] for h in hosts]),
-                 "hostvars": hostvars}
+    variables = {"ansible_play_hosts_all": [h[0] for h in hosts], "hostvars": hostvars}
+    variables["vars"] = dict(variables)
     templar = Templar(loader=DataLoader()).copy_with_new_env(
         environment_class=AnsibleEnvironment, trim_blocks=True, newline_sequence="\n",
         available_variables=variables)
@@ -72,9 +74,13 @@ answers = st.fixed_dictionaries({
     "first_install": st.fixed_dictionaries({"local": moments}),
     "elapsed": st.fixed_dictionaries({"years": counts, "months": counts, "days": counts}),
 })
+# Host names that are template text, which must reach the table as written.
+names = texts.filter(lambda s: s != "") | \
+    st.sampled_from(["{{ 6*7 }}", "{{ no_such_variable }}x", "{% if true %}y{% endif %}",
+                     "{# c #}", "{{ '=' ~ 1 }}"])
 # A host with an answer (error ''), or with a message and none.
 hosts = st.lists(
-    st.tuples(texts.filter(lambda s: s != ""),
+    st.tuples(names,
               st.one_of(st.tuples(answers, st.just("")),
                         st.tuples(st.none(), texts.filter(lambda s: s != "")))),
     min_size=1, max_size=4, unique_by=lambda h: h[0])
