@@ -37,9 +37,17 @@ if [ "$mode" = emulated ]; then
     echo "qemu route" >"$tmp/route"
     outside() { [ -e /proc/sys/fs/binfmt_misc/qemu-i386 ] && echo registered || echo none; }
     before=$(outside)
-    inside=$(bash "$script" run "$tmp/route" i686 sh -c \
+    # Wine's 32-bit server stays in the foreground until it is ended, so what runs it can be
+    # read once the shell's fork has made way for it.
+    mkdir -m 700 "$tmp/prefix"
+    inside=$(WINEPREFIX=$tmp/prefix bash "$script" run "$tmp/route" i686 bash -c \
         'head -n1 /proc/sys/fs/binfmt_misc/qemu-i386; echo "$QUILLON_WINDOWS_ROUTE $QUILLON_WAIT_SCALE"
-         /usr/lib/wine/wine --version >/dev/null & pid=$!; readlink /proc/$pid/exe; wait $pid')
+         /usr/lib/wine/wineserver32 -f -p & pid=$!
+         for _ in $(seq 100); do
+             exe=$(readlink /proc/$pid/exe) && [ "$exe" != "$BASH" ] && break
+             sleep 0.05
+         done
+         echo "$exe"; kill $pid; wait $pid 2>/dev/null || true')
     check "the namespace has the handler" enabled "$(sed -n 1p <<<"$inside")"
     check "the command learns the route" "qemu 4" "$(sed -n 2p <<<"$inside")"
     check "an i386 program runs under qemu" /usr/bin/qemu-i386-static "$(sed -n 3p <<<"$inside")"
