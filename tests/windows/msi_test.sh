@@ -34,7 +34,9 @@ tmp=$E2E_TMP
 
 need_tools wine wineserver msiinfo wixl msibuild faketime python3 Xvfb xdotool xclip import
 
-# Where each package goes on the 64-bit Windows of the prefix.
+# Where each package goes on the 64-bit Windows of the prefix: the 32-bit package into
+# Program Files (x86), through the 32-bit side of Windows Installer and the registry (the
+# 32-bit package on 64-bit Windows, kept as a row of its own).
 #   the package's architecture, its folder as Windows names it, the same under drive_c
 where_installed() {
     case $1 in
@@ -96,6 +98,8 @@ environment='HKLM\System\CurrentControlSet\Control\Session Manager\Environment'
 cp "$msi" "$WINEPREFIX/drive_c/quillon-1.0.msi"
 cp "$tmp/quillon-1.1-$arch.msi" "$WINEPREFIX/drive_c/quillon-1.1.msi"
 [ -z "$other_msi" ] || cp "$other_msi" "$WINEPREFIX/drive_c/quillon-1.0-$other_arch.msi"
+# The prefix is 64-bit Windows, which the 32-bit package's folder depends on.
+[ -d "$WINEPREFIX/drive_c/windows/syswow64" ] || fail "the prefix is not 64-bit Windows"
 
 windows_version() {
     wine winecfg -v "$1"
@@ -165,7 +169,12 @@ windows_version win10
 msiexec install.log /i 'C:\quillon-1.0.msi'
 [ "$status" = 0 ] || fail "msiexec /i failed"
 state
-echo "  VersionNT $(log_property install.log VersionNT), build $(log_property install.log WINDOWSBUILD)"
+build=$(log_property install.log WINDOWSBUILD)
+echo "  VersionNT $(log_property install.log VersionNT), build $build"
+# The build number comes from the package's own view of the registry (the 32-bit one for the
+# 32-bit package): without it the package would refuse every Windows.
+[ -n "$build" ] || fail "the $arch package read no build number"
+echo "  the $arch package on 64-bit Windows installs into $folder"
 for file in quillon.exe quillon.com LICENSE.txt THIRD-PARTY-NOTICES.txt; do
     cmp -s "$installed/$file" "$stage/$file" || fail "$folder\\$file is not the staged one"
 done
