@@ -270,6 +270,26 @@ scenario_feedback() {
     close_main
     [ ! -e "$page" ] || fail "the page stayed after the window closed"
     [ ! -e "$folder" ] || fail "the temp folder stayed after the window closed"
+
+    # A comentarios.html of the user's own stays; the form opens all the same, from a page
+    # of the program's own name beside it, which goes when the window closes.
+    local beside="$folder/comentarios-quillon.html"
+    mkdir -p "$folder"
+    printf '<p>mis comentarios</p>\r\n' >"$page"
+    : >"$OPENED_LOG"
+    start_app LANG=es_ES.UTF-8
+    main_window
+    click_control "$MAIN_WID" BitBtn3
+    wait_opened 100 1 || fail "with the user's comentarios.html nothing was handed over; program said: $(app_output)"
+    cmp -s "$beside" "$PAGE" || fail "$beside is not the program's page"
+    address=$(head -n1 "$OPENED_LOG")
+    path=$(python3 -c 'import sys, urllib.parse; print(urllib.parse.unquote(urllib.parse.urlsplit(sys.argv[1]).path))' "$address")
+    [ "$(realpath "$path")" = "$(realpath "$beside")" ] || fail "the address $address is not the page $beside"
+    note "with the user's comentarios.html: handed over $address"
+    close_main
+    [ "$(cat "$page")" = $'<p>mis comentarios</p>\r' ] || fail "the user's comentarios.html changed"
+    [ "$(ls -A "$folder")" = comentarios.html ] || fail "the run left in temp: $(ls -A "$folder")"
+    rm -rf "$folder"
 }
 
 # Under Wine the profile's temp folder is where Wine keeps %TEMP% by default: a folder that was
