@@ -119,14 +119,22 @@ void MainWindow::showExportMenu() {
     ui_->PopupMenu1->popup(ui_->BitBtn5->mapToGlobal(QPoint(0, ui_->BitBtn5->height())));
 }
 
-void MainWindow::exportToDesktop() { ExportToDesktop(resultLines().Text(), services_.report); }
+void MainWindow::exportToDesktop() {
+    tellAbout(ExportToDesktop(resultLines().Text(), services_.report));
+}
 
 void MainWindow::exportBesideProgram() {
-    ExportBesideProgram(resultLines().Text(), services_.report);
+    tellAbout(ExportBesideProgram(resultLines().Text(), services_.report));
 }
 
 void MainWindow::exportToChosenPlace() {
-    ExportToChosenPlace(resultLines().Text(), this, services_.report);
+    tellAbout(ExportToChosenPlace(resultLines().Text(), this, services_.report));
+}
+
+void MainWindow::tellAbout(ExportOutcome outcome) {
+    // Otherwise the user would open yesterday's report and take it for today's.
+    if (outcome == ExportOutcome::KeptEarlierReport)
+        services_.errorBox->inform(ErrorBoxCaption(), QString::fromUtf8(kNothingToExportMessage));
 }
 
 void MainWindow::openFeedbackPage() { scratch_.openFeedbackPage(services_.open); }

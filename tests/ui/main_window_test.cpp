@@ -41,11 +41,15 @@ using test::FixedInstallDate;
 constexpr SerialDateTime kNow = 45969.5;
 
 struct FakeErrorBox : ErrorBox {
-    QStringList captions, texts;
+    QStringList captions, texts, notices;
     Choice show(const QString& caption, const QString& text) override {
         captions << caption;
         texts << text;
         return Choice::Ok;
+    }
+    void inform(const QString& caption, const QString& text) override {
+        captions << caption;
+        notices << text;
     }
 };
 
@@ -649,15 +653,22 @@ void MainWindowTest::exportEntriesWriteTheResultBox() {
     const QString besideProgram = f.folder.path() + QLatin1Char('/') + name;
     const QString onDesktop = f.folder.path() + QStringLiteral("/Escritorio/") + name;
 
-    // Before any "Obtener Fechas" the report is empty; an existing report is kept as it was.
+    // Before any "Obtener Fechas" the report is empty; an existing report is kept as it was,
+    // and the user is told so in the message box, once for each export that kept one.
     f.child<QAction>("MenuItem1")->trigger();
     QCOMPARE(FileBytes(onDesktop), QByteArray());
+    QVERIFY(f.box->notices.isEmpty());
     QFile old(besideProgram);
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write("earlier report");
     old.close();
     f.child<QAction>("MenuItem2")->trigger();
     QCOMPARE(FileBytes(besideProgram), QByteArray("earlier report"));
+    f.child<QAction>("MenuItem1")->trigger();
+    const QString nothingYet = QStringLiteral(
+        "A\u00FAn no hay nada que exportar: el reporte anterior se ha dejado como estaba.");
+    QCOMPARE(f.box->notices, QStringList({nothingYet, nothingYet}));
+    QCOMPARE(f.box->captions.first(), ErrorBoxCaption());
 
     f.clickButton();
     f.child<QAction>("MenuItem2")->trigger();
@@ -665,6 +676,7 @@ void MainWindowTest::exportEntriesWriteTheResultBox() {
     QCOMPARE(FileBytes(besideProgram), QByteArray::fromStdString(kSixLines));
     QCOMPARE(FileBytes(onDesktop), QByteArray::fromStdString(kSixLines));
     QVERIFY(f.box->texts.isEmpty());
+    QCOMPARE(f.box->notices.size(), 2);
 }
 
 void MainWindowTest::desktopExportWithoutADesktopShowsTheErrorBox() {

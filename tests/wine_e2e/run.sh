@@ -215,6 +215,24 @@ scenario_export() {
     wait_for 50 test -f "$beside" || fail "JUNTO APP wrote no $beside"
     [ ! -s "$beside" ] || fail "the report of an empty box is not empty"
 
+    # Yesterday's report, the box still empty: the report stays, and a message box with the
+    # information icon and OK alone says so.
+    printf 'informe de ayer\r\n' >"$desktop"
+    export_entry 1
+    wait_error_box
+    local box
+    wait_for 50 sh -c "wine '$PROBE' quillon | grep -q '^Static'"
+    box=$(wine "$PROBE" quillon | tr -d '\r')
+    screenshot export-nothing-yet.png
+    note "the box for an empty export: $(tr '\n\t' '  ' <<<"$box")"
+    grep -qxF $'Static\tAún no hay nada que exportar: el reporte anterior se ha dejado como estaba.' <<<"$box" ||
+        fail "the box for an empty export reads: $box"
+    [ "$(grep -c '^Button' <<<"$box")" = 1 ] || fail "the box for an empty export has not one button: $box"
+    answer_error_box Return
+    wait_window_gone "$ERROR_WID" || fail "the box for an empty export stayed after Return"
+    [ "$(cat "$desktop")" = $'informe de ayer\r' ] || fail "an empty export changed the earlier report"
+    rm "$desktop"
+
     fill
     local text
     text=$(read_memo)
