@@ -137,7 +137,22 @@ void MainWindow::tellAbout(ExportOutcome outcome) {
         services_.errorBox->inform(ErrorBoxCaption(), QString::fromUtf8(kNothingToExportMessage));
 }
 
-void MainWindow::openFeedbackPage() { scratch_.openFeedbackPage(services_.open); }
+void MainWindow::openFeedbackPage() {
+    // Without a launcher (no xdg-open) the click would otherwise change nothing that shows.
+    std::string handed;
+    bool accepted = true;
+    scratch_.openFeedbackPage([&](const std::string& path) {
+        handed = path;
+        accepted = services_.open(path);
+        return accepted;
+    });
+    if (!accepted)
+        services_.errorBox->inform(
+            ErrorBoxCaption(),
+            QStringLiteral("No se ha encontrado ning\u00FAn navegador para abrir el formulario. "
+                           "La p\u00E1gina est\u00E1 en:\n") +
+                QString::fromStdString(handed));
+}
 
 void MainWindow::showAbout() {
     // The dialog's links run inside its own event handlers: they go through the same guard.

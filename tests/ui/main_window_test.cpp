@@ -66,6 +66,7 @@ struct Fixture {
     std::shared_ptr<FakeErrorBox> box = std::make_shared<FakeErrorBox>();
     int regionalLoads = 0;
     std::vector<std::string> opened;  // what the window handed to the default application
+    bool openAccepted = true;         // the default application's answer
     QTemporaryDir folder;             // the desktop and the program's folder
     std::optional<std::string> desktop =
         (folder.path() + QStringLiteral("/Escritorio")).toStdString();
@@ -89,7 +90,7 @@ struct Fixture {
         s.errorBox = box;
         s.open = [this](const std::string& text) {
             opened.push_back(text);
-            return true;
+            return openAccepted;
         };
         s.report.userName = [] { return std::string("usuario"); };
         s.report.desktopFolder = [this] { return desktop; };
@@ -708,6 +709,17 @@ void MainWindowTest::feedbackButtonHandsThePageOverAndCloseClearsIt() {
     QCOMPARE(f.opened, (std::vector<std::string>{scratch + "/comentarios.html",
                                                  scratch + "/comentarios.html"}));
     QVERIFY(QFile::exists(QString::fromStdString(scratch + "/comentarios.html")));
+    QVERIFY(f.box->texts.isEmpty());
+
+    QVERIFY(f.box->notices.isEmpty());
+
+    // With no browser to hand the page to, the window says so and where the page is.
+    f.openAccepted = false;
+    QTest::mouseClick(f.child<QPushButton>("BitBtn3"), Qt::LeftButton);
+    QCOMPARE(f.box->notices,
+             QStringList{QStringLiteral("No se ha encontrado ning\u00FAn navegador para abrir el "
+                                        "formulario. La p\u00E1gina est\u00E1 en:\n") +
+                         QString::fromStdString(scratch + "/comentarios.html")});
     QVERIFY(f.box->texts.isEmpty());
 
     f.form->show();
