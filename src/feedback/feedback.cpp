@@ -3,6 +3,7 @@
 
 #include "feedback/feedback.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -75,7 +76,8 @@ void ScratchFolder::openFeedbackPage(const PageOpener& open) {
             pagePath = ownPath;
         }
         ReplaceFile(pagePath, *page);
-        writtenPage_ = pagePath;
+        if (std::find(writtenPages_.begin(), writtenPages_.end(), pagePath) == writtenPages_.end())
+            writtenPages_.push_back(pagePath);
     }
 
     open(pagePath);
@@ -84,9 +86,10 @@ void ScratchFolder::openFeedbackPage(const PageOpener& open) {
 void ScratchFolder::cleanUp() {
     if (!path_ || !IsDirectory(*path_)) return;
 
-    if (writtenPage_) {
+    if (!writtenPages_.empty()) {
         const std::optional<std::string> page = EmbeddedPage();
-        if (page && HoldsExactly(*writtenPage_, *page)) RemoveFile(*writtenPage_);
+        for (const std::string& written : writtenPages_)
+            if (page && HoldsExactly(written, *page)) RemoveFile(written);
     }
     if (madeFolder_) RemoveEmptyDirectory(*path_);
 }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/open_default.h"
 
@@ -49,15 +50,15 @@ public:
     // is opened after an error.
     void openFeedbackPage(const PageOpener& open = OpenInDefaultApp);
 
-    // The clean-up when the main window closes: deletes the page file this run wrote, under
-    // whichever name, if it still holds exactly the embedded page, then the folder if this
+    // The clean-up when the main window closes: deletes each page file this run wrote, under
+    // either name, that still holds exactly the embedded page, then the folder if this
     // run made it and that left it empty. Other files are never touched; failures are silent.
     void cleanUp();
 
 private:
     std::optional<std::string> path_;
     bool madeFolder_ = false;
-    std::optional<std::string> writtenPage_;
+    std::vector<std::string> writtenPages_;  // under either name, each once
 };
 
 }  // namespace quillon

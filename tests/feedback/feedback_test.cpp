@@ -230,6 +230,23 @@ TEST(FeedbackClick, ReplacesItsPageBesideTheUsersFile) {
     EXPECT_EQ(Entries(home.scratch()), QStringList{QStringLiteral("comentarios.html")});
 }
 
+// The user's file gone between two clicks, the page goes back to its usual name; the
+// clean-up takes both pages this run wrote.
+TEST(FeedbackClick, CleanUpTakesThePageUnderBothNamesItWrote) {
+    TempHome home;
+    RecordingOpener opener;
+    ScratchFolder scratch(ScratchDir());
+    QDir().mkdir(QString::fromStdString(home.scratch()));
+    WriteFile(home.page(), "mine");
+    scratch.openFeedbackPage(opener.opener());
+    QFile::remove(QString::fromStdString(home.page()));
+    scratch.openFeedbackPage(opener.opener());
+    EXPECT_EQ(opener.paths,
+              (std::vector<std::string>{OwnPageFilePath(home.scratch()), home.page()}));
+    scratch.cleanUp();
+    EXPECT_TRUE(Entries(home.scratch()).isEmpty());
+}
+
 // A folder where the page file goes is in the way like a file of the user's.
 TEST(FeedbackClick, AFolderWhereThePageGoesStaysAndThePageGoesBesideIt) {
     TempHome home;
