@@ -27,6 +27,8 @@ test_packages=(
     # address ranges before qemu places anything there
     qemu-user-static wine32-preloader:i386
     desktop-file-utils appstream dpkg-dev file locales tzdata
+    # the pictures rendered from their drawings (scripts/render-pictures.sh)
+    librsvg2-bin
     # a window manager for the frame tests, and the screen reader's bus and its Python side
     openbox wmctrl at-spi2-core python3-pyatspi dbus-x11
     # quillon.exe and quillon.com (win32 threads: no winpthread inside), the Windows tests

@@ -25,6 +25,8 @@ import uuid
 
 # Every code of the package is a name-based UUID in this namespace.
 NAMESPACE = uuid.UUID("9f3b6c1e-52d4-4a8e-8c07-6e1a2b3d4f50")
+# The one UpgradeCode of every version and architecture.
+UPGRADE_CODE = "5C2F8A61-3E0B-4D5A-9B7E-2A6D1C4F8E03"
 STAGED = ["quillon.exe", "quillon.com", "LICENSE.txt", "THIRD-PARTY-NOTICES.txt"]
 
 
@@ -76,6 +78,7 @@ def main():
     package_code = code("package", inputs.hexdigest())
     defines = {
         "ProductCode": product_code(args.arch, args.version),
+        "UpgradeCode": UPGRADE_CODE,
         "ProgramComponent": code("component", args.arch, "program"),
         "Version": args.version,
         "Win64": "yes" if win64 else "no",
@@ -114,6 +117,15 @@ def main():
          # wixl makes every shortcut an advertised one (its target the feature), which
          # Windows Installer may answer with a repair at each start: it points at the file.
          "-q", "UPDATE `Shortcut` SET `Target` = '[#quillon.exe]' WHERE `Shortcut` = 'StartMenu'",
+         # One Quillon per machine: the other architecture's package of the same version
+         # is replaced too, as a lower version is, so that the two never sit side by side
+         # sharing the Start-menu entry: the upgrade row's maximum is made inclusive (0x200;
+         # wixl ignores MajorUpgrade's AllowSameVersionUpgrades, and the attributes are part
+         # of the row's key). The running package's own ProductCode is never a related
+         # product, so installing it again stays a maintenance run.
+         "-q", "DELETE FROM `Upgrade` WHERE `ActionProperty` = 'WIX_UPGRADE_DETECTED'",
+         "-q", "INSERT INTO `Upgrade` (`UpgradeCode`, `VersionMax`, `Attributes`, `ActionProperty`) "
+               f"VALUES ('{{{UPGRADE_CODE}}}', '{args.version}', 513, 'WIX_UPGRADE_DETECTED')",
          # wixl gives the package a random PackageCode and English as its language.
          "-s", f"Quillon {args.version}", "Brastel", ("x64" if win64 else "Intel") + ";1034",
          "{" + package_code + "}"])

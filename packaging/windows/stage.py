@@ -12,12 +12,14 @@ The time is SOURCE_DATE_EPOCH, or else the time of the source's last commit. Pro
 (*.exe, *.com) are stripped into the stage with that time in their PE header, where strip
 would write the current time, and signed by COMMAND when one is given. Files named *.txt
 that are not CR LF already get CR LF line ends, for the Notepad of older Windows 10. The zip holds the NAMEs in the order given, with
-no owner, permissions or time zone.
+no owner or time zone, and Unix permissions that let every account of a share read the
+files: 0755 for the programs (Samba runs only what has the execute bit), 0644 for the rest.
 """
 import argparse
 import os
 import shlex
 import shutil
+import stat
 import subprocess
 import sys
 import time
@@ -84,8 +86,10 @@ def main():
         for entry in args.files:
             name = entry.partition("=")[0]
             info = zipfile.ZipInfo(name, date_time=stamp)
-            info.create_system = 0  # MS-DOS: no Unix owner or mode
-            info.external_attr = 0
+            # Unix, so that unzip gives the mode; without one it makes the files 0600.
+            info.create_system = 3
+            mode = 0o755 if name.endswith((".exe", ".com")) else 0o644
+            info.external_attr = (stat.S_IFREG | mode) << 16
             info.compress_type = zipfile.ZIP_DEFLATED
             with open(os.path.join(args.stage, name), "rb") as f:
                 z.writestr(info, f.read(), compresslevel=9)

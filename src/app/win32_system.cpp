@@ -18,10 +18,10 @@ win32::WindowServices SystemWindowServices() {
     s.answer = SystemAnswerSources();
     s.loadRegional = &LoadRegionalSettings;
     s.open = [](const std::string& text) { return OpenInDefaultApp(text); };
-    s.exportToDesktop = [](const std::string& text) { ExportToDesktop(text); };
-    s.exportBesideProgram = [](const std::string& text) { ExportBesideProgram(text); };
+    s.exportToDesktop = [](const std::string& text) { return ExportToDesktop(text); };
+    s.exportBesideProgram = [](const std::string& text) { return ExportBesideProgram(text); };
     s.exportToChosenPlace = [](const std::string& text, const SaveDialog& dialog) {
-        ExportToChosenPlace(text, dialog);
+        return ExportToChosenPlace(text, dialog);
     };
     // The scratch folder of this run, settled when the window is made.
     auto scratch = std::make_shared<ScratchFolder>(std::nullopt);

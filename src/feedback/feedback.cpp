@@ -3,6 +3,7 @@
 
 #include "feedback/feedback.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -44,6 +45,10 @@ std::string PageFilePath(const std::string& scratchDir) {
     return scratchDir + PathSeparator() + kPageFileName;
 }
 
+std::string OwnPageFilePath(const std::string& scratchDir) {
+    return scratchDir + PathSeparator() + kOwnPageFileName;
+}
+
 void ScratchFolder::openFeedbackPage(const PageOpener& open) {
     if (!path_) throw Error("Unable to determine the profile folder");
 
@@ -51,17 +56,28 @@ void ScratchFolder::openFeedbackPage(const PageOpener& open) {
     // that could not be made shows up as the write's error.
     if (MakeDirectory(*path_)) madeFolder_ = true;
 
-    const std::string pagePath = PageFilePath(*path_);
+    std::string pagePath = PageFilePath(*path_);
     {
         const std::optional<std::string> page = EmbeddedPage();
         if (!page) throw Error(std::string("Resource \"") + kPageResourceName + "\" not found");
         // Only the program's own page (left by this run, another instance or a run ended by
         // Cancel) is replaced; a file of the user's with that name is not ours to write over,
-        // and anything but a regular file (a FIFO, a device) is no page for the browser.
-        if (Exists(pagePath) && !HoldsExactly(pagePath, *page))
-            throw Error(UnableToCreateFileMessage(pagePath));
+        // and anything but a regular file (a FIFO, a device) is no page for the browser. The
+        // user still gets the form, under the program's own name beside their file.
+        const auto taken = [&page](const std::string& path) {
+            return Exists(path) && !HoldsExactly(path, *page);
+        };
+        if (taken(pagePath)) {
+            const std::string ownPath = OwnPageFilePath(*path_);
+            if (taken(ownPath))
+                throw Error("The feedback page cannot be written: \"" + std::string(kPageFileName) +
+                            "\" and \"" + kOwnPageFileName + "\" in \"" + *path_ +
+                            "\" are not the program's page, and they are kept as they are");
+            pagePath = ownPath;
+        }
         ReplaceFile(pagePath, *page);
-        wrotePage_ = true;
+        if (std::find(writtenPages_.begin(), writtenPages_.end(), pagePath) == writtenPages_.end())
+            writtenPages_.push_back(pagePath);
     }
 
     open(pagePath);
@@ -70,10 +86,10 @@ void ScratchFolder::openFeedbackPage(const PageOpener& open) {
 void ScratchFolder::cleanUp() {
     if (!path_ || !IsDirectory(*path_)) return;
 
-    if (wrotePage_) {
-        const std::string pagePath = PageFilePath(*path_);
+    if (!writtenPages_.empty()) {
         const std::optional<std::string> page = EmbeddedPage();
-        if (page && HoldsExactly(pagePath, *page)) RemoveFile(pagePath);
+        for (const std::string& written : writtenPages_)
+            if (page && HoldsExactly(written, *page)) RemoveFile(written);
     }
     if (madeFolder_) RemoveEmptyDirectory(*path_);
 }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/open_default.h"
 
@@ -20,8 +21,10 @@ namespace quillon {
 std::optional<std::string> ScratchDir();
 std::optional<std::string> ScratchDirIn(const std::optional<std::string>& profileFolder);
 
-// scratchDir, one separator and "comentarios.html".
+// scratchDir, one separator and "comentarios.html"; and the name the page takes where that
+// file is the user's, "comentarios-quillon.html".
 std::string PageFilePath(const std::string& scratchDir);
+std::string OwnPageFilePath(const std::string& scratchDir);
 
 // Receives the page file's path; its result is not looked at.
 using PageOpener = std::function<bool(const std::string& path)>;
@@ -38,22 +41,24 @@ public:
 
     // The feedback click. Creates the scratch folder (one level; a folder already there is
     // fine), replaces the page file with the embedded page, then hands its path to open. A
-    // comentarios.html that is not the program's page is the user's and is never written over.
-    // Raises Error: the profile folder cannot be determined (nothing written);
-    // Resource "comentarios" not found; Unable to create file "<page file path>" (also for
-    // the user's own file of that name, which stays); Stream write error (the earlier page
-    // file, if any, stays as it was). Nothing is opened after an error.
+    // comentarios.html that is not the program's page is the user's and is never written
+    // over: the page then goes beside it as comentarios-quillon.html, unless that too is a
+    // file of the user's. Raises Error: the profile folder cannot be determined (nothing
+    // written); Resource "comentarios" not found; both names taken by the user's own files
+    // (the message names them and the folder; both stay); Unable to create file "<page file
+    // path>"; Stream write error (the earlier page file, if any, stays as it was). Nothing
+    // is opened after an error.
     void openFeedbackPage(const PageOpener& open = OpenInDefaultApp);
 
-    // The clean-up when the main window closes: deletes the page file if this run wrote it and
-    // it still holds exactly the embedded page, then the folder if this run made it and that
-    // left it empty. Other files are never touched; failures are silent.
+    // The clean-up when the main window closes: deletes each page file this run wrote, under
+    // either name, that still holds exactly the embedded page, then the folder if this
+    // run made it and that left it empty. Other files are never touched; failures are silent.
     void cleanUp();
 
 private:
     std::optional<std::string> path_;
     bool madeFolder_ = false;
-    bool wrotePage_ = false;
+    std::vector<std::string> writtenPages_;  // under either name, each once
 };
 
 }  // namespace quillon

@@ -15,5 +15,7 @@ inline constexpr const wchar_t* kPageResourceNameWide = L"comentarios";
 // The scratch folder inside the profile folder and the page file written into it.
 inline constexpr const char* kScratchFolderName = "temp";
 inline constexpr const char* kPageFileName = "comentarios.html";
+// The page's name beside a comentarios.html of the user's own, which is never written over.
+inline constexpr const char* kOwnPageFileName = "comentarios-quillon.html";
 
 }  // namespace quillon

@@ -38,8 +38,9 @@ SaveDialog QtSaveDialog(QWidget* owner) {
     };
 }
 
-void ExportToChosenPlace(const std::string& text, QWidget* owner, const ReportSources& sources) {
-    ExportToChosenPlace(text, QtSaveDialog(owner), sources);
+ExportOutcome ExportToChosenPlace(const std::string& text, QWidget* owner,
+                                  const ReportSources& sources) {
+    return ExportToChosenPlace(text, QtSaveDialog(owner), sources);
 }
 
 void ConfigureReportDialog(QFileDialog& dialog, const std::string& fileName,

@@ -17,8 +17,8 @@ namespace quillon {
 SaveDialog QtSaveDialog(QWidget* owner);
 
 // "ELEGIR UBICACION" with Qt's dialog.
-void ExportToChosenPlace(const std::string& text, QWidget* owner,
-                         const ReportSources& sources = SystemReportSources());
+ExportOutcome ExportToChosenPlace(const std::string& text, QWidget* owner,
+                                  const ReportSources& sources = SystemReportSources());
 
 // The settings on a QFileDialog: title, suggested file name, initial folder, the one *.txt
 // filter, default suffix, no question before replacing, no demand that the file exist.

@@ -16,9 +16,10 @@ namespace {
 
 // An empty result box has nothing to report: an earlier report of that name keeps its
 // contents rather than being emptied for nothing. Where there is none, the empty file is made.
-void SaveReport(const std::string& path, const std::string& text) {
-    if (text.empty() && IsFile(path)) return;
+ExportOutcome SaveReport(const std::string& path, const std::string& text) {
+    if (text.empty() && IsFile(path)) return ExportOutcome::KeptEarlierReport;
     ReplaceFile(path, text);
+    return ExportOutcome::Written;
 }
 
 }  // namespace
@@ -35,22 +36,22 @@ ReportDialogSettings ReportDialogSettingsFor(const ReportSources& sources) {
             kReportDialogPattern,       kReportDialogSuffix};
 }
 
-void ExportToDesktop(const std::string& text, const ReportSources& sources) {
-    SaveReport(DesktopReportPath(sources.desktopFolder(), sources.userName(), PathSeparator()),
-               text);
+ExportOutcome ExportToDesktop(const std::string& text, const ReportSources& sources) {
+    return SaveReport(
+        DesktopReportPath(sources.desktopFolder(), sources.userName(), PathSeparator()), text);
 }
 
-void ExportBesideProgram(const std::string& text, const ReportSources& sources) {
-    SaveReport(BesideProgramReportPath(sources.executablePath(), sources.userName(),
-                                       NativePathDelimiters()),
-               text);
+ExportOutcome ExportBesideProgram(const std::string& text, const ReportSources& sources) {
+    return SaveReport(BesideProgramReportPath(sources.executablePath(), sources.userName(),
+                                              NativePathDelimiters()),
+                      text);
 }
 
-void ExportToChosenPlace(const std::string& text, const SaveDialog& dialog,
-                         const ReportSources& sources) {
+ExportOutcome ExportToChosenPlace(const std::string& text, const SaveDialog& dialog,
+                                  const ReportSources& sources) {
     const std::optional<std::string> chosen = dialog(ReportDialogSettingsFor(sources));
-    if (!chosen || chosen->empty()) return;
-    SaveReport(*chosen, text);
+    if (!chosen || chosen->empty()) return ExportOutcome::Cancelled;
+    return SaveReport(*chosen, text);
 }
 
 }  // namespace quillon

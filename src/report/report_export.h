@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The three destinations of "Exportar Resultado": the desktop, the program's folder and a place
 // chosen in a save dialog. Each takes the result box's whole text and writes it with
-// ReplaceFile; an empty text leaves an existing report of that name as it was. The system
+// ReplaceFile; an empty text leaves an existing report of that name as it was, and says so
+// in its answer, for the window to tell the user. The system
 // values are read afresh at each call, through sources that tests replace. No window code:
 // the save dialog is the window toolkit's, handed in as a SaveDialog (report_dialog.h has
 // Qt's; the Windows program brings its own).
@@ -18,6 +19,13 @@ inline constexpr const char* kReportDialogTitle = "Respaldo de Archivo en Format
 inline constexpr const char* kReportDialogFilter = "Texto (delimitado por tabulaciones) (*.txt)";
 inline constexpr const char* kReportDialogPattern = "*.txt";
 inline constexpr const char* kReportDialogSuffix = "txt";
+
+// What an export did. An empty result box (no "Obtener Fechas" yet) has nothing to report:
+// an earlier report of that name keeps its contents, and the window says why in
+// kNothingToExportMessage; where there is none, the empty file is made (Written).
+enum class ExportOutcome { Written, KeptEarlierReport, Cancelled };
+inline constexpr const char* kNothingToExportMessage =
+    "A\xC3\xBAn no hay nada que exportar: el reporte anterior se ha dejado como estaba.";
 
 // Where an export takes the login name and the folders from.
 struct ReportSources {
@@ -52,15 +60,16 @@ ReportDialogSettings ReportDialogSettingsFor(const ReportSources& sources);
 
 // "ESCRITORIO": <desktop>/<user>_REPORTE FECHA WINDOWS.txt. Raises quillon::Error and writes
 // nothing when the system names no desktop folder.
-void ExportToDesktop(const std::string& text, const ReportSources& sources = SystemReportSources());
+ExportOutcome ExportToDesktop(const std::string& text,
+                              const ReportSources& sources = SystemReportSources());
 
 // "JUNTO APP": the executable's folder part followed by the file name.
-void ExportBesideProgram(const std::string& text,
-                         const ReportSources& sources = SystemReportSources());
+ExportOutcome ExportBesideProgram(const std::string& text,
+                                  const ReportSources& sources = SystemReportSources());
 
 // "ELEGIR UBICACION": writes to the path chosen in the dialog, or nothing on Cancel (or an
 // empty answer).
-void ExportToChosenPlace(const std::string& text, const SaveDialog& dialog,
-                         const ReportSources& sources = SystemReportSources());
+ExportOutcome ExportToChosenPlace(const std::string& text, const SaveDialog& dialog,
+                                  const ReportSources& sources = SystemReportSources());
 
 }  // namespace quillon

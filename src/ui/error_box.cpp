@@ -73,6 +73,12 @@ ErrorBox::Choice MessageErrorBox::show(const QString& caption, const QString& te
     return box.exec() == QMessageBox::Ok ? Choice::Ok : Choice::Cancel;
 }
 
+void MessageErrorBox::inform(const QString& caption, const QString& text) {
+    QMessageBox box(QMessageBox::Information, caption, BreakableAnywhere(text), QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
 QString ErrorBoxCaption() {
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
 }

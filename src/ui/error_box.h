@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The standard error box. Every event handler of the windows runs through RunGuarded, which
 // catches whatever the handler raised and shows the message with OK and Cancel: OK returns
-// to the window as it was, Cancel (or closing the box) ends the process at once.
+// to the window as it was, Cancel (or closing the box) ends the process at once. The same
+// box, with the information icon and OK alone, tells the user of what is no error (an
+// export that had nothing to write).
 #pragma once
 
 #include <QMessageBox>
@@ -17,6 +19,7 @@ public:
     enum class Choice { Ok, Cancel };
     virtual ~ErrorBox() = default;
     virtual Choice show(const QString& caption, const QString& text) = 0;
+    virtual void inform(const QString& caption, const QString& text) = 0;
 };
 
 // A QMessageBox with the error icon and the buttons OK and Cancel; anything but OK, closing
@@ -24,6 +27,7 @@ public:
 class MessageErrorBox : public ErrorBox {
 public:
     Choice show(const QString& caption, const QString& text) override;
+    void inform(const QString& caption, const QString& text) override;
 };
 
 // The box itself: error icon, the text as given, the buttons OK and Cancel under those names

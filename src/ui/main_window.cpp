@@ -119,17 +119,40 @@ void MainWindow::showExportMenu() {
     ui_->PopupMenu1->popup(ui_->BitBtn5->mapToGlobal(QPoint(0, ui_->BitBtn5->height())));
 }
 
-void MainWindow::exportToDesktop() { ExportToDesktop(resultLines().Text(), services_.report); }
+void MainWindow::exportToDesktop() {
+    tellAbout(ExportToDesktop(resultLines().Text(), services_.report));
+}
 
 void MainWindow::exportBesideProgram() {
-    ExportBesideProgram(resultLines().Text(), services_.report);
+    tellAbout(ExportBesideProgram(resultLines().Text(), services_.report));
 }
 
 void MainWindow::exportToChosenPlace() {
-    ExportToChosenPlace(resultLines().Text(), this, services_.report);
+    tellAbout(ExportToChosenPlace(resultLines().Text(), this, services_.report));
 }
 
-void MainWindow::openFeedbackPage() { scratch_.openFeedbackPage(services_.open); }
+void MainWindow::tellAbout(ExportOutcome outcome) {
+    // Otherwise the user would open yesterday's report and take it for today's.
+    if (outcome == ExportOutcome::KeptEarlierReport)
+        services_.errorBox->inform(ErrorBoxCaption(), QString::fromUtf8(kNothingToExportMessage));
+}
+
+void MainWindow::openFeedbackPage() {
+    // Without a launcher (no xdg-open) the click would otherwise change nothing that shows.
+    std::string handed;
+    bool accepted = true;
+    scratch_.openFeedbackPage([&](const std::string& path) {
+        handed = path;
+        accepted = services_.open(path);
+        return accepted;
+    });
+    if (!accepted)
+        services_.errorBox->inform(
+            ErrorBoxCaption(),
+            QStringLiteral("No se ha encontrado ning\u00FAn navegador para abrir el formulario. "
+                           "La p\u00E1gina est\u00E1 en:\n") +
+                QString::fromStdString(handed));
+}
 
 void MainWindow::showAbout() {
     // The dialog's links run inside its own event handlers: they go through the same guard.

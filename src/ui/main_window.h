@@ -76,6 +76,7 @@ private slots:
     void exportToDesktop();
     void exportBesideProgram();
     void exportToChosenPlace();
+    void tellAbout(ExportOutcome outcome);
     void openFeedbackPage();
     void showAbout();
 

@@ -108,6 +108,10 @@ bool ShowMessageErrorBox(HWND owner, const std::wstring& caption, const std::wst
     return MessageBoxW(owner, text.c_str(), caption.c_str(), MB_OKCANCEL | MB_ICONERROR) == IDOK;
 }
 
+void ShowInformationBox(HWND owner, const std::wstring& caption, const std::wstring& text) {
+    MessageBoxW(owner, text.c_str(), caption.c_str(), MB_OK | MB_ICONINFORMATION);
+}
+
 void RunGuarded(HWND owner, const std::function<void()>& handler, const ErrorBoxShower& show) {
     const std::optional<std::string> message = FailureOf(handler);
     if (!message || show(owner, ErrorBoxCaption(), Utf8ToWide(ErrorBoxText(*message)))) return;

@@ -4,7 +4,8 @@
 // RunGuarded, which shows what the handler raised in Windows' own message box, with the
 // error icon, OK and Cancel, and the executable's name as its caption. OK returns to the
 // window as it was; Cancel, Escape or the close box end the process at once with exit code
-// 0, without any close handler. Windows draws that box in the system's dialog colours, the
+// 0, without any close handler. Information that is no error goes to the same box with the
+// information icon and OK alone. Windows draws that box in the system's dialog colours, the
 // text in the scheme's window text on its face, so it reads in a dark scheme too.
 #pragma once
 
@@ -22,6 +23,9 @@ std::wstring ErrorBoxCaption();
 using ErrorBoxShower =
     std::function<bool(HWND owner, const std::wstring& caption, const std::wstring& text)>;
 bool ShowMessageErrorBox(HWND owner, const std::wstring& caption, const std::wstring& text);
+
+// The same box for what is no error: the information icon and OK alone.
+void ShowInformationBox(HWND owner, const std::wstring& caption, const std::wstring& text);
 
 // Runs handler; an exception it raises is shown in the box, built from the error's message
 // with the standard text (core/error.h). After Cancel the process ends with exit code 0.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/answer.h"
+#include "platform/windows/windows_text.h"
 #include "win32/about_dialog.h"
 #include "win32/accessible_names.h"
 #include "win32/error_box.h"
@@ -248,23 +249,29 @@ void MainWindow::onCommand(int id, int code) {
             guarded([this] { showAbout(); });
             break;
         case kMenuDesktop:
-            guarded([this] { services_.exportToDesktop(resultLines().Text()); });
+            guarded([this] { tellAbout(services_.exportToDesktop(resultLines().Text())); });
             break;
         case kMenuBesideProgram:
-            guarded([this] { services_.exportBesideProgram(resultLines().Text()); });
+            guarded([this] { tellAbout(services_.exportBesideProgram(resultLines().Text())); });
             break;
         case kMenuChosenPlace:
             guarded([this] {
                 HWND owner = window();
-                services_.exportToChosenPlace(resultLines().Text(),
-                                              [owner](const ReportDialogSettings& settings) {
-                                                  return ChooseReportPath(owner, settings);
-                                              });
+                tellAbout(services_.exportToChosenPlace(
+                    resultLines().Text(), [owner](const ReportDialogSettings& settings) {
+                        return ChooseReportPath(owner, settings);
+                    }));
             });
             break;
         default:
             break;
     }
+}
+
+void MainWindow::tellAbout(ExportOutcome outcome) {
+    // Otherwise the user would open yesterday's report and take it for today's.
+    if (outcome == ExportOutcome::KeptEarlierReport)
+        ShowInformationBox(window(), ErrorBoxCaption(), Utf8ToWide(kNothingToExportMessage));
 }
 
 void MainWindow::fillResult() {

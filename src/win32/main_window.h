@@ -51,6 +51,7 @@ private:
 
     void fillResult();
     void showExportMenu();
+    void tellAbout(ExportOutcome outcome);
     void showAbout();
 
     WindowServices services_;

@@ -23,9 +23,10 @@ struct WindowServices {
     // Hands a path or web address to the default application (the About dialog's links).
     std::function<bool(const std::string&)> open;
     // The export menu's entries, each given the result box's whole text.
-    std::function<void(const std::string& text)> exportToDesktop;
-    std::function<void(const std::string& text)> exportBesideProgram;
-    std::function<void(const std::string& text, const SaveDialog& dialog)> exportToChosenPlace;
+    std::function<ExportOutcome(const std::string& text)> exportToDesktop;
+    std::function<ExportOutcome(const std::string& text)> exportBesideProgram;
+    std::function<ExportOutcome(const std::string& text, const SaveDialog& dialog)>
+        exportToChosenPlace;
     // The scratch folder settled when the window is made, the feedback button, and the
     // folder's clean-up when the window closes.
     std::function<void()> prepareScratchFolder;

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Both windows as a user sees them in the default scheme and in a dark GTK theme (Qt's GTK
 # platform theme with Adwaita's dark variant): in pictures of the filled main window and of
-# the About dialog every caption, the result and every About text stand out from what is
+# the About dialog every caption, the result and every About text (the donation picture's
+# small "pago seguro" too) stand out from what is
 # behind them by at least 4.5 : 1, and the window's background is the palette's tooltip
 # background.
 #   colours_test.sh QUILLON_EXE [SCREENSHOT_DIR]
@@ -48,7 +49,9 @@ check_scheme() {
     sleep 0.5
     import -window "$about" "$shots/$name-about.png"
     echo "$name, About dialog:"
-    python3 "$contrast" "$shots/$name-about.png" 1 Label1 Label2 Label3 Edit1 Edit2 SpeedButton1 ||
+    # The small "pago seguro" above Donar is text too, drawn in the picture Image4 (392,57).
+    python3 "$contrast" "$shots/$name-about.png" 1 Label1 Label2 Label3 Edit1 Edit2 SpeedButton1 \
+        pago=430,59,24,10 seguro=457,59,30,10 ||
         fail "$name: a text of the About dialog does not read"
     close_window "$about"
     sleep 0.3

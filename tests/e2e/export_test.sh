@@ -4,6 +4,8 @@
 # The export menu as a user uses it: after "Obtener Fechas", "JUNTO APP" writes the report
 # beside the executable and "ESCRITORIO" writes it to the desktop folder of the user's
 # desktop settings, each holding the result box's six lines, every one ended by CR LF.
+# Before it, with the box still empty, "JUNTO APP" keeps an earlier report and a message box
+# says so. With E2E_SHOTS set, a picture of that box goes there.
 #   export_test.sh QUILLON_EXE
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
@@ -24,10 +26,6 @@ report_name="$(id -un)_REPORTE FECHA WINDOWS.txt"
 start_xvfb
 open_main_window "$app_dir/quillon"
 
-click_at "$WID" 197 33 1
-shown=$(read_memo "$WID" 197 150)
-grep -q 'Instalación de Windows' <<<"$shown" || fail "the result box was not filled: $shown"
-
 # Picks the menu entry at the given position (1 = ESCRITORIO, 2 = JUNTO APP) with the keyboard.
 export_through_menu() {
     click_at "$WID" 120 276 1
@@ -35,6 +33,23 @@ export_through_menu() {
     for ((i = 0; i < $1; i++)); do xdotool key Down; done
     xdotool key Return
 }
+
+# Yesterday's report beside the program, the box not yet filled: the report stays as it
+# was, and the message box (the program's caption) tells the user.
+printf 'informe de ayer\r\n' >"$app_dir/$report_name"
+export_through_menu 2
+box=$(wait_window quillon 10) || fail "no message box for an empty box; program said: $(app_output)"
+sleep 0.5
+[ -z "${E2E_SHOTS:-}" ] || { mkdir -p "$E2E_SHOTS" && screenshot "$E2E_SHOTS/export-nothing-yet.png"; }
+[ "$(cat "$app_dir/$report_name")" = $'informe de ayer\r' ] || fail "the earlier report changed"
+xdotool windowfocus --sync "$box" 2>/dev/null || true
+xdotool key Return
+for _ in $(seq 50); do [ -n "$(windows_titled quillon)" ] || break; sleep 0.1; done
+[ -z "$(windows_titled quillon)" ] || fail "the message box stayed after Return"
+
+click_at "$WID" 197 33 1
+shown=$(read_memo "$WID" 197 150)
+grep -q 'Instalación de Windows' <<<"$shown" || fail "the result box was not filled: $shown"
 
 check_report() {
     local file=$1

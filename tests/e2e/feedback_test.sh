@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The envelope button as a user meets it: a click writes the feedback page into the "temp"
 # folder of the home folder and hands its path to the desktop's opener; closing the window
-# removes the page and the folder again.
+# removes the page and the folder again. With no xdg-open to be found, the click says so in a
+# message box that names the page. With E2E_SHOTS set, a picture of that box goes there.
 #   feedback_test.sh QUILLON_EXE
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
@@ -34,5 +35,20 @@ esac
 
 close_main_window
 [ ! -e "$page" ] || fail "the page file is still there after the window closed"
+[ ! -e "$HOME/temp" ] || fail "the scratch folder is still there after the window closed"
+
+# No launcher on PATH: the click tells the user rather than changing nothing that shows.
+mkdir "$E2E_TMP/no-launcher"
+open_main_window env PATH="$E2E_TMP/no-launcher" "$exe"
+click_at "$WID" 284 276 1
+box=$(wait_window quillon 10) || fail "with no xdg-open the click showed no message; program said: $(app_output)"
+sleep 0.5
+[ -z "${E2E_SHOTS:-}" ] || { mkdir -p "$E2E_SHOTS" && screenshot "$E2E_SHOTS/feedback-no-browser.png"; }
+test -f "$page" || fail "with no xdg-open no page file at $page"
+xdotool windowfocus --sync "$box" 2>/dev/null || true
+xdotool key Return
+for _ in $(seq 50); do [ -n "$(windows_titled quillon)" ] || break; sleep 0.1; done
+[ -z "$(windows_titled quillon)" ] || fail "the message box stayed after Return"
+close_main_window
 [ ! -e "$HOME/temp" ] || fail "the scratch folder is still there after the window closed"
 echo "feedback: ok"

@@ -144,47 +144,118 @@ TEST(FeedbackClick, ReplacesAPageLeftFromAnEarlierRun) {
     EXPECT_EQ(Entries(home.scratch()), QStringList{QStringLiteral("notas.txt")});
 }
 
-// A comentarios.html that is not the program's page is the user's: the click keeps it, ends
-// with the error for a file that cannot be created, and opens nothing. The cases are: other
-// text, the page cut short, the page with a byte added, an empty file, a file it cannot read.
-TEST(FeedbackClick, KeepsTheUsersOwnComentariosHtml) {
+// A comentarios.html that is not the program's page is the user's: the click keeps it and
+// still gives the user the form, written beside it under a name of its own, which the
+// clean-up takes away again. The cases are: other text, the page cut short, the page with a
+// byte added, an empty file, a file it cannot read.
+TEST(FeedbackClick, KeepsTheUsersOwnComentariosHtmlAndOpensThePageBesideIt) {
     const QByteArray page = EmbeddedPage();
     ASSERT_FALSE(page.isEmpty());
-    for (const QByteArray& foreign : {QByteArray("<p>my own page</p>"), page.left(page.size() - 1),
-                                      page + '\n', QByteArray()}) {
+    struct Foreign {
+        QByteArray bytes;
+        bool unreadable;
+    };
+    std::vector<Foreign> cases{{QByteArray("<p>my own page</p>"), false},
+                               {page.left(page.size() - 1), false},
+                               {page + '\n', false},
+                               {QByteArray(), false}};
+    if (!test::IsRoot()) cases.push_back({page, true});
+    for (const Foreign& foreign : cases) {
+        SCOPED_TRACE(foreign.unreadable ? "unreadable" : foreign.bytes.left(20).toStdString());
         TempHome home;
         QDir().mkdir(QString::fromStdString(home.scratch()));
-        WriteFile(home.page(), foreign);
+        WriteFile(home.page(), foreign.bytes);
+        if (foreign.unreadable)
+            QFile::setPermissions(QString::fromStdString(home.page()), QFileDevice::WriteOwner);
+        const std::string beside = home.scratch() + "/comentarios-quillon.html";
         RecordingOpener opener;
         ScratchFolder scratch(ScratchDir());
-        EXPECT_EQ(MessageOf([&] { scratch.openFeedbackPage(opener.opener()); }),
-                  "Unable to create file \"" + home.page() + "\"");
-        EXPECT_EQ(ReadFile(home.page()), foreign);
-        EXPECT_TRUE(opener.paths.empty());
+        scratch.openFeedbackPage(opener.opener());
+        EXPECT_EQ(opener.paths, std::vector<std::string>{beside});
+        EXPECT_EQ(OwnPageFilePath(home.scratch()), beside);
+        EXPECT_EQ(ReadFile(beside), page);
         scratch.cleanUp();
-        EXPECT_EQ(ReadFile(home.page()), foreign);
-    }
-    if (!test::IsRoot()) {
-        TempHome home;
-        QDir().mkdir(QString::fromStdString(home.scratch()));
-        WriteFile(home.page(), page);
-        QFile::setPermissions(QString::fromStdString(home.page()), QFileDevice::WriteOwner);
-        RecordingOpener opener;
-        ScratchFolder scratch(ScratchDir());
-        EXPECT_EQ(MessageOf([&] { scratch.openFeedbackPage(opener.opener()); }),
-                  "Unable to create file \"" + home.page() + "\"");
-        EXPECT_TRUE(opener.paths.empty());
+        EXPECT_EQ(Entries(home.scratch()), QStringList{QStringLiteral("comentarios.html")});
+        QFile::setPermissions(QString::fromStdString(home.page()),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        EXPECT_EQ(ReadFile(home.page()), foreign.bytes);
     }
 }
 
-TEST(FeedbackClick, APageFileThatCannotBeWrittenRaisesAndOpensNothing) {
+// With both names taken by the user's files (or folders), the message says what is in the
+// way and where; both stay and nothing is opened.
+TEST(FeedbackClick, BothNamesTakenByTheUsersFilesSayWhichAndWhere) {
+    for (const bool folders : {false, true}) {
+        SCOPED_TRACE(folders ? "folders" : "files");
+        TempHome home;
+        QDir().mkdir(QString::fromStdString(home.scratch()));
+        const std::string beside = home.scratch() + "/comentarios-quillon.html";
+        if (folders) {
+            QDir().mkdir(QString::fromStdString(home.page()));
+            QDir().mkdir(QString::fromStdString(beside));
+        } else {
+            WriteFile(home.page(), "mine");
+            WriteFile(beside, "also mine");
+        }
+        RecordingOpener opener;
+        ScratchFolder scratch(ScratchDir());
+        EXPECT_EQ(MessageOf([&] { scratch.openFeedbackPage(opener.opener()); }),
+                  "The feedback page cannot be written: \"comentarios.html\" and "
+                  "\"comentarios-quillon.html\" in \"" +
+                      home.scratch() +
+                      "\" are not the program's page, and they are kept as they are");
+        EXPECT_TRUE(opener.paths.empty());
+        scratch.cleanUp();
+        if (folders) {
+            EXPECT_TRUE(IsDir(home.page()) && IsDir(beside));
+        } else {
+            EXPECT_EQ(ReadFile(home.page()), "mine");
+            EXPECT_EQ(ReadFile(beside), "also mine");
+        }
+    }
+}
+
+// A page left under the name of its own by an earlier run is the program's: replaced.
+TEST(FeedbackClick, ReplacesItsPageBesideTheUsersFile) {
+    TempHome home;
+    QDir().mkdir(QString::fromStdString(home.scratch()));
+    const std::string beside = home.scratch() + "/comentarios-quillon.html";
+    WriteFile(home.page(), "mine");
+    WriteFile(beside, EmbeddedPage());
+    RecordingOpener opener;
+    ScratchFolder scratch(ScratchDir());
+    scratch.openFeedbackPage(opener.opener());
+    EXPECT_EQ(opener.paths, std::vector<std::string>{beside});
+    scratch.cleanUp();
+    EXPECT_EQ(Entries(home.scratch()), QStringList{QStringLiteral("comentarios.html")});
+}
+
+// The user's file gone between two clicks, the page goes back to its usual name; the
+// clean-up takes both pages this run wrote.
+TEST(FeedbackClick, CleanUpTakesThePageUnderBothNamesItWrote) {
+    TempHome home;
+    RecordingOpener opener;
+    ScratchFolder scratch(ScratchDir());
+    QDir().mkdir(QString::fromStdString(home.scratch()));
+    WriteFile(home.page(), "mine");
+    scratch.openFeedbackPage(opener.opener());
+    QFile::remove(QString::fromStdString(home.page()));
+    scratch.openFeedbackPage(opener.opener());
+    EXPECT_EQ(opener.paths,
+              (std::vector<std::string>{OwnPageFilePath(home.scratch()), home.page()}));
+    scratch.cleanUp();
+    EXPECT_TRUE(Entries(home.scratch()).isEmpty());
+}
+
+// A folder where the page file goes is in the way like a file of the user's.
+TEST(FeedbackClick, AFolderWhereThePageGoesStaysAndThePageGoesBesideIt) {
     TempHome home;
     QDir().mkpath(QString::fromStdString(home.page()));  // a folder where the file goes
     RecordingOpener opener;
     ScratchFolder scratch(ScratchDir());
-    EXPECT_EQ(MessageOf([&] { scratch.openFeedbackPage(opener.opener()); }),
-              "Unable to create file \"" + home.page() + "\"");
-    EXPECT_TRUE(opener.paths.empty());
+    scratch.openFeedbackPage(opener.opener());
+    EXPECT_EQ(opener.paths, std::vector<std::string>{OwnPageFilePath(home.scratch())});
+    scratch.cleanUp();
     EXPECT_TRUE(IsDir(home.page()));
     EXPECT_EQ(Entries(home.scratch()), QStringList{QStringLiteral("comentarios.html")});
 }

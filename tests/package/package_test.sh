@@ -49,7 +49,10 @@ check_tree() {
     file -b "$svg" | grep -q 'SVG' || fail "icon: $(file -b "$svg" 2>&1), wanted SVG"
 
     echo "--- desktop-file-validate"
-    desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the desktop entry"
+    # Clean, hints included: two main categories, say, put the entry in two menus.
+    local said
+    said=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate rejects the desktop entry: $said"
+    [ -z "$said" ] || fail "desktop-file-validate says of the desktop entry: $said"
     echo "--- appstreamcli validate --no-net"
     appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects the metainfo"
     # The tree check also finds the desktop entry that the metainfo names.

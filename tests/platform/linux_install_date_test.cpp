@@ -87,6 +87,25 @@ const OrderCase kOrderCases[] = {
      Kind::Count,
      k2015,
      Origin::InstallerRecordModification},
+    // A record copied or restored after the install is born that day; its modification time
+    // still says when the installer wrote it. Of the two the older counts.
+    {"InstallerCopiedLaterGivesItsOlderModification",
+     {{"/", NoBirth(k2022)},
+      {"/var/log/installer", Born(k2022, k2010)},
+      {"/etc/machine-id", NoBirth(k2020)}},
+     Kind::Count,
+     k2010,
+     Origin::InstallerRecordModification},
+    {"InstallerBornAndWrittenAtOnceGivesItsBirth",
+     {{"/var/log/installer", Born(k2015, k2015)}},
+     Kind::Count,
+     k2015,
+     Origin::InstallerRecordBirth},
+    {"InstallerWrittenAtTheEpochGivesItsBirth",
+     {{"/var/log/installer", Born(k2015, 0)}, {"/etc/machine-id", NoBirth(k2020)}},
+     Kind::Count,
+     k2015,
+     Origin::InstallerRecordBirth},
     {"InstallerBornAtTheEpochGivesItsModification",
      {{"/var/log/installer", Born(0, k2015)}, {"/etc/machine-id", NoBirth(k2020)}},
      Kind::Count,
@@ -200,7 +219,8 @@ TEST(LinuxInstallDateOnThisMachine, AgreesWithTheFileTimesStatReads) {
     for (const char* record : {"/var/log/installer", "/var/log/anaconda"}) {
         const auto times = StatCommandTimes(record);
         if (!times) continue;
-        if (usable(times->birth)) {
+        if (usable(times->birth) &&
+            (!usable(times->modification) || *times->birth <= times->modification)) {
             EXPECT_EQ(origin, Origin::InstallerRecordBirth);
             EXPECT_EQ(answer.count, static_cast<std::uint32_t>(*times->birth));
             return;

@@ -348,7 +348,8 @@ private slots:
     }
 
     // An export before any "Obtener Fechas": where no report of that name exists the empty file
-    // is made; an earlier report is left as it was, through every destination.
+    // is made; an earlier report is left as it was, through every destination, and the answer
+    // says so, for the window to tell the user.
     void emptyBoxKeepsAnEarlierReport_data() {
         QTest::addColumn<int>("destination");
         QTest::newRow("ESCRITORIO") << 0;
@@ -363,21 +364,19 @@ private slots:
             Fixed("ana", scratch.path(), scratch / "quillon", scratch.path());
         QWidget owner;
         const auto exportEmpty = [&] {
-            if (destination == 0) ExportToDesktop("", sources);
-            if (destination == 1) ExportBesideProgram("", sources);
-            if (destination == 2) {
-                WhenDialogShows(&owner, [&](QFileDialog& dialog) { Accept(dialog); });
-                ExportToChosenPlace("", &owner, sources);
-            }
+            if (destination == 0) return ExportToDesktop("", sources);
+            if (destination == 1) return ExportBesideProgram("", sources);
+            WhenDialogShows(&owner, [&](QFileDialog& dialog) { Accept(dialog); });
+            return ExportToChosenPlace("", &owner, sources);
         };
 
-        exportEmpty();
+        QVERIFY(exportEmpty() == ExportOutcome::Written);
         QVERIFY(Exists(report));
         QCOMPARE(ReadBytes(report), std::string());
 
         WriteBytes(report, kMemo);
         QVERIFY(::chmod(report.c_str(), 0640) == 0);
-        exportEmpty();
+        QVERIFY(exportEmpty() == ExportOutcome::KeptEarlierReport);
         QCOMPARE(ReadBytes(report), kMemo);
         struct stat st {};
         QVERIFY(::stat(report.c_str(), &st) == 0);

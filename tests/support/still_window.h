@@ -17,6 +17,7 @@ namespace quillon::test {
 
 struct OkErrorBox : ErrorBox {
     Choice show(const QString&, const QString&) override { return Choice::Ok; }
+    void inform(const QString&, const QString&) override {}
 };
 
 inline std::unique_ptr<MainWindow> MakeStillWindow(std::shared_ptr<FixedInstallDate> source,

@@ -41,11 +41,15 @@ using test::FixedInstallDate;
 constexpr SerialDateTime kNow = 45969.5;
 
 struct FakeErrorBox : ErrorBox {
-    QStringList captions, texts;
+    QStringList captions, texts, notices;
     Choice show(const QString& caption, const QString& text) override {
         captions << caption;
         texts << text;
         return Choice::Ok;
+    }
+    void inform(const QString& caption, const QString& text) override {
+        captions << caption;
+        notices << text;
     }
 };
 
@@ -62,6 +66,7 @@ struct Fixture {
     std::shared_ptr<FakeErrorBox> box = std::make_shared<FakeErrorBox>();
     int regionalLoads = 0;
     std::vector<std::string> opened;  // what the window handed to the default application
+    bool openAccepted = true;         // the default application's answer
     QTemporaryDir folder;             // the desktop and the program's folder
     std::optional<std::string> desktop =
         (folder.path() + QStringLiteral("/Escritorio")).toStdString();
@@ -85,7 +90,7 @@ struct Fixture {
         s.errorBox = box;
         s.open = [this](const std::string& text) {
             opened.push_back(text);
-            return true;
+            return openAccepted;
         };
         s.report.userName = [] { return std::string("usuario"); };
         s.report.desktopFolder = [this] { return desktop; };
@@ -649,15 +654,22 @@ void MainWindowTest::exportEntriesWriteTheResultBox() {
     const QString besideProgram = f.folder.path() + QLatin1Char('/') + name;
     const QString onDesktop = f.folder.path() + QStringLiteral("/Escritorio/") + name;
 
-    // Before any "Obtener Fechas" the report is empty; an existing report is kept as it was.
+    // Before any "Obtener Fechas" the report is empty; an existing report is kept as it was,
+    // and the user is told so in the message box, once for each export that kept one.
     f.child<QAction>("MenuItem1")->trigger();
     QCOMPARE(FileBytes(onDesktop), QByteArray());
+    QVERIFY(f.box->notices.isEmpty());
     QFile old(besideProgram);
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write("earlier report");
     old.close();
     f.child<QAction>("MenuItem2")->trigger();
     QCOMPARE(FileBytes(besideProgram), QByteArray("earlier report"));
+    f.child<QAction>("MenuItem1")->trigger();
+    const QString nothingYet = QStringLiteral(
+        "A\u00FAn no hay nada que exportar: el reporte anterior se ha dejado como estaba.");
+    QCOMPARE(f.box->notices, QStringList({nothingYet, nothingYet}));
+    QCOMPARE(f.box->captions.first(), ErrorBoxCaption());
 
     f.clickButton();
     f.child<QAction>("MenuItem2")->trigger();
@@ -665,6 +677,7 @@ void MainWindowTest::exportEntriesWriteTheResultBox() {
     QCOMPARE(FileBytes(besideProgram), QByteArray::fromStdString(kSixLines));
     QCOMPARE(FileBytes(onDesktop), QByteArray::fromStdString(kSixLines));
     QVERIFY(f.box->texts.isEmpty());
+    QCOMPARE(f.box->notices.size(), 2);
 }
 
 void MainWindowTest::desktopExportWithoutADesktopShowsTheErrorBox() {
@@ -696,6 +709,17 @@ void MainWindowTest::feedbackButtonHandsThePageOverAndCloseClearsIt() {
     QCOMPARE(f.opened, (std::vector<std::string>{scratch + "/comentarios.html",
                                                  scratch + "/comentarios.html"}));
     QVERIFY(QFile::exists(QString::fromStdString(scratch + "/comentarios.html")));
+    QVERIFY(f.box->texts.isEmpty());
+
+    QVERIFY(f.box->notices.isEmpty());
+
+    // With no browser to hand the page to, the window says so and where the page is.
+    f.openAccepted = false;
+    QTest::mouseClick(f.child<QPushButton>("BitBtn3"), Qt::LeftButton);
+    QCOMPARE(f.box->notices,
+             QStringList{QStringLiteral("No se ha encontrado ning\u00FAn navegador para abrir el "
+                                        "formulario. La p\u00E1gina est\u00E1 en:\n") +
+                         QString::fromStdString(scratch + "/comentarios.html")});
     QVERIFY(f.box->texts.isEmpty());
 
     f.form->show();

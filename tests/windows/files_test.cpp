@@ -235,5 +235,36 @@ TEST(ScratchFolder, WritesThePageHandsItOverAndClearsAwayWhatItMade) {
     EXPECT_FALSE(Exists(*scratch));
 }
 
+// A comentarios.html of the user's stays as it is, also while another program holds it open
+// without sharing; the page goes beside it under its own name and only that is cleared away.
+TEST(ScratchFolder, KeepsTheUsersComentariosHtmlAndWritesThePageBesideIt) {
+    for (const bool heldOpen : {false, true}) {
+        SCOPED_TRACE(heldOpen ? "held open" : "closed");
+        const Folder profile;
+        const std::string scratch = profile / "temp";
+        ASSERT_TRUE(MakeDirectory(scratch));
+        const std::string users = PageFilePath(scratch);
+        ReplaceFile(users, "<p>mi propia p\xC3\xA1gina</p>");
+        const HANDLE held = heldOpen ? CreateFileW(Utf8ToWide(users).c_str(), GENERIC_READ, 0,
+                                                   nullptr, OPEN_EXISTING, 0, nullptr)
+                                     : INVALID_HANDLE_VALUE;
+        ASSERT_EQ(heldOpen, held != INVALID_HANDLE_VALUE);
+        quillon::ScratchFolder folder(scratch);
+        std::string opened;
+        folder.openFeedbackPage([&](const std::string& path) {
+            opened = path;
+            return true;
+        });
+        EXPECT_EQ(opened, scratch + "\\comentarios-quillon.html");
+        EXPECT_EQ(ReadFileBytes(opened), EmbeddedPage());
+        folder.cleanUp();
+        if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
+        EXPECT_FALSE(Exists(opened));
+        EXPECT_EQ(ReadFileBytes(users), "<p>mi propia p\xC3\xA1gina</p>");
+        RemoveFile(users);
+        RemoveEmptyDirectory(scratch);
+    }
+}
+
 }  // namespace
 }  // namespace quillon

@@ -9,14 +9,17 @@
 # entry and the Programs and Features entry, and the installed program fills its box;
 # a repair (REINSTALL=ALL) restores a deleted file; a package of a higher version upgrades in place (one
 # entry, its files); `msiexec /x` removes everything but a report saved in the folder, and
-# takes the folder off PATH. Each msiexec run writes a verbose log. A screenshot of the
-# refusal goes to SHOTS.
-#   msi_test.sh MSI SOURCE_DIR SHOTS
+# takes the folder off PATH. One Quillon per machine: with OTHER_MSI, the other
+# architecture's package of the same version, each replaces the other both ways round (one
+# entry, one folder on PATH, the Start-menu entry kept, a report saved in the old folder
+# kept). Each msiexec run writes a verbose log. A screenshot of the refusal goes to SHOTS.
+#   msi_test.sh MSI SOURCE_DIR SHOTS [OTHER_MSI]
 set -euo pipefail
 
 msi=$(readlink -f "$1")
 source_dir=$(readlink -f "$2")
 shots=$3
+other_msi=${4:+$(readlink -f "$4")}
 E2E_TMP=$(mktemp -d)
 E2E_PIDS=()
 cleanup() {
@@ -31,16 +34,29 @@ tmp=$E2E_TMP
 
 need_tools wine wineserver msiinfo wixl msibuild faketime python3 Xvfb xdotool xclip import
 
-case $msi in
-*-win64.msi) arch=win64 folder='C:\Program Files\Quillon' unix_folder='Program Files/Quillon' ;;
-*-win32.msi) arch=win32 folder='C:\Program Files (x86)\Quillon' unix_folder='Program Files (x86)/Quillon' ;;
-*) fail "$msi is neither the win32 nor the win64 package" ;;
-esac
+# Where each package goes on the 64-bit Windows of the prefix: the 32-bit package into
+# Program Files (x86), through the 32-bit side of Windows Installer and the registry (the
+# 32-bit package on 64-bit Windows, kept as a row of its own).
+#   the package's architecture, its folder as Windows names it, the same under drive_c
+where_installed() {
+    case $1 in
+    *-win64.msi) echo "win64|C:\Program Files\Quillon|Program Files/Quillon" ;;
+    *-win32.msi) echo "win32|C:\Program Files (x86)\Quillon|Program Files (x86)/Quillon" ;;
+    *) fail "$1 is neither the win32 nor the win64 package" ;;
+    esac
+}
+IFS='|' read -r arch folder unix_folder <<<"$(where_installed "$msi")"
+if [ -n "$other_msi" ]; then
+    IFS='|' read -r other_arch other_folder other_unix_folder <<<"$(where_installed "$other_msi")"
+    [ "$other_arch" != "$arch" ] || fail "$other_msi is not the other architecture's package"
+fi
 stage=$(dirname "$msi")/stage
 msi_py=$source_dir/packaging/windows/msi.py
-product_code() { python3 "$msi_py" --print-product-code --arch "$arch" --version "$1"; }
+product_code() { python3 "$msi_py" --print-product-code --arch "${2:-$arch}" --version "$1"; }
 code10=$(product_code 1.0)
 code11=$(product_code 1.1)
+other_code10=
+[ -z "$other_msi" ] || other_code10=$(product_code 1.0 "$other_arch")
 
 # What msiinfo reads: the summary, and the Property table with the maker, the version, the
 # upgrade code that every version shares and the whole-machine installation.
@@ -81,6 +97,9 @@ uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 environment='HKLM\System\CurrentControlSet\Control\Session Manager\Environment'
 cp "$msi" "$WINEPREFIX/drive_c/quillon-1.0.msi"
 cp "$tmp/quillon-1.1-$arch.msi" "$WINEPREFIX/drive_c/quillon-1.1.msi"
+[ -z "$other_msi" ] || cp "$other_msi" "$WINEPREFIX/drive_c/quillon-1.0-$other_arch.msi"
+# The prefix is 64-bit Windows, which the 32-bit package's folder depends on.
+[ -d "$WINEPREFIX/drive_c/windows/syswow64" ] || fail "the prefix is not 64-bit Windows"
 
 windows_version() {
     wine winecfg -v "$1"
@@ -101,7 +120,7 @@ system_path() {
 # Both views of the registry: Wine 8 writes a 32-bit package's entry into the 32-bit one.
 entries() {
     { wine reg query "$uninstall_key" /reg:64 2>/dev/null; wine reg query "$uninstall_key" /reg:32 2>/dev/null; } |
-        tr -d '\r' | grep -F -e "$code10" -e "$code11" | sort -u || true
+        tr -d '\r' | grep -F -e "$code10" -e "$code11" ${other_code10:+-e "$other_code10"} | sort -u || true
 }
 # What is where after each run, as the note shows it.
 state() {
@@ -150,7 +169,12 @@ windows_version win10
 msiexec install.log /i 'C:\quillon-1.0.msi'
 [ "$status" = 0 ] || fail "msiexec /i failed"
 state
-echo "  VersionNT $(log_property install.log VersionNT), build $(log_property install.log WINDOWSBUILD)"
+build=$(log_property install.log WINDOWSBUILD)
+echo "  VersionNT $(log_property install.log VersionNT), build $build"
+# The build number comes from the package's own view of the registry (the 32-bit one for the
+# 32-bit package): without it the package would refuse every Windows.
+[ -n "$build" ] || fail "the $arch package read no build number"
+echo "  the $arch package on 64-bit Windows installs into $folder"
 for file in quillon.exe quillon.com LICENSE.txt THIRD-PARTY-NOTICES.txt; do
     cmp -s "$installed/$file" "$stage/$file" || fail "$folder\\$file is not the staged one"
 done
@@ -214,4 +238,46 @@ state
 ! grep -qF "$folder" <<<"$(system_path)" || fail "msiexec /x left $folder on PATH: $(system_path)"
 [ ! -e "$shortcut" ] || fail "msiexec /x left the Start-menu entry"
 echo "removed: all but the saved report"
+
+# One Quillon per machine, both ways round: the other architecture's package of the same
+# version replaces this one, and this one replaces it again, as a newer version does. Two
+# side by side would share the one Start-menu entry, and removing either would take it.
+# Each package by its architecture: the file in C:\, its ProductCode, its folder.
+declare -A package_file=([$arch]=quillon-1.0.msi) code_of=([$arch]=$code10)
+declare -A folder_of=([$arch]=$folder) unix_of=([$arch]=$unix_folder) stage_of=([$arch]=$stage)
+if [ -n "$other_msi" ]; then
+    package_file[$other_arch]=quillon-1.0-$other_arch.msi code_of[$other_arch]=$other_code10
+    folder_of[$other_arch]=$other_folder unix_of[$other_arch]=$other_unix_folder
+    stage_of[$other_arch]=$(dirname "$other_msi")/stage
+fi
+# Installs the package NEW over the installed OLD, with a report saved in OLD's folder.
+replaces() {
+    local new=$1 old=$2 old_dir=$WINEPREFIX/drive_c/${unix_of[$2]}
+    printf 'informe\r\n' >"$old_dir/root_REPORTE FECHA WINDOWS.txt"
+    msiexec "replace-$old-by-$new.log" /i "C:\\${package_file[$new]}"
+    [ "$status" = 0 ] || fail "the $new package over the $old one: status $status"
+    echo "the $new package over the $old one:"
+    arch=$new installed=$WINEPREFIX/drive_c/${unix_of[$new]} folder=${folder_of[$new]} state
+    echo "  ${folder_of[$old]}: $(ls -A "$old_dir" | tr '\n' ' ')"
+    [ "$(entries | sed 's/.*\\//')" = "${code_of[$new]}" ] || fail "entries after the $new package: $(entries)"
+    [ "$(ls -A "$old_dir")" = "root_REPORTE FECHA WINDOWS.txt" ] ||
+        fail "the $new package left in ${folder_of[$old]}: $(ls -A "$old_dir")"
+    cmp -s "$WINEPREFIX/drive_c/${unix_of[$new]}/quillon.exe" "${stage_of[$new]}/quillon.exe" ||
+        fail "${folder_of[$new]}\\quillon.exe is not the $new package's"
+    [ "$(grep -o -F "${folder_of[$new]}" <<<"$(system_path)" | wc -l)" = 1 ] &&
+        ! grep -qF "${folder_of[$old]};" <<<"$(system_path);" || fail "PATH after the $new package: $(system_path)"
+    [ -f "$shortcut" ] || fail "the $new package over the $old one left no Start-menu entry"
+    rm "$old_dir/root_REPORTE FECHA WINDOWS.txt"
+}
+if [ -n "$other_msi" ]; then
+    msiexec other.log /i "C:\\${package_file[$other_arch]}"
+    [ "$status" = 0 ] && [ -f "$WINEPREFIX/drive_c/$other_unix_folder/quillon.exe" ] ||
+        fail "the $other_arch package did not install (status $status)"
+    replaces "$arch" "$other_arch"
+    replaces "$other_arch" "$arch"
+    msiexec remove-other.log /x "$other_code10"
+    [ "$status" = 0 ] && [ -z "$(entries)" ] && [ ! -e "$shortcut" ] ||
+        fail "removing the $other_arch package: status $status, $(entries)"
+    echo "one Quillon at a time: the $arch and $other_arch packages replace each other"
+fi
 echo "msi: ok"

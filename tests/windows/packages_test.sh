@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What a Windows user downloads, tried under Wine as the user would: the zip holds
-# quillon.exe, its licence and the notices of every library linked into it; the installer
+# quillon.exe, its licence and the notices of every library linked into it, readable by
+# every account where it is unpacked on a Unix share; the installer
 # refuses Windows before Vista (silently: a failure exit and nothing installed), installs on
 # Vista, 7 and 8.1, and on Windows 10, run silently, puts the program and those two texts in the user's own
 # programs folder with a Start-menu entry and an entry in Programs and Features; the
@@ -30,7 +31,7 @@ trap cleanup EXIT
 . "$(dirname "$0")/installed_program.sh"
 tmp=$E2E_TMP
 
-need_tools wine wineserver Xvfb xdotool xclip python3 import
+need_tools wine wineserver Xvfb xdotool xclip python3 import unzip
 
 # What the notices must name: the GCC and MinGW-w64 run time linked in, under the GCC
 # Runtime Library Exception; and no Qt, which the programs no longer carry.
@@ -52,6 +53,13 @@ names = z.namelist()
 print("zip:", ", ".join(f"{i.filename} ({i.file_size} bytes)" for i in z.infolist()))
 sys.exit(names != ["quillon.exe", "quillon.com", "LICENSE.txt", "THIRD-PARTY-NOTICES.txt"] or z.extractall(sys.argv[2]))
 PY
+# Unpacked on a Unix share, every account reads the files and may run the programs.
+mkdir "$tmp/unzipped"
+(umask 022 && cd "$tmp/unzipped" && unzip -q "$(readlink -f "$zip")") || fail "unzip could not unpack the zip"
+modes=$(cd "$tmp/unzipped" && stat -c '%n %a' quillon.exe quillon.com LICENSE.txt THIRD-PARTY-NOTICES.txt | tr '\n' ' ')
+echo "zip: unpacked with unzip: $modes"
+[ "$modes" = "quillon.exe 755 quillon.com 755 LICENSE.txt 644 THIRD-PARTY-NOTICES.txt 644 " ] ||
+    fail "unzip gives the modes $modes"
 grep -q "GNU GENERAL PUBLIC LICENSE" "$tmp/zip/LICENSE.txt" || fail "the zip's LICENSE.txt is not the GPL"
 check_notices "$tmp/zip/THIRD-PARTY-NOTICES.txt" "the zip's notices"
 echo "zip: the notices name ${#expected[@]} libraries and texts: ${expected[*]}"

@@ -215,6 +215,24 @@ scenario_export() {
     wait_for 50 test -f "$beside" || fail "JUNTO APP wrote no $beside"
     [ ! -s "$beside" ] || fail "the report of an empty box is not empty"
 
+    # Yesterday's report, the box still empty: the report stays, and a message box with the
+    # information icon and OK alone says so.
+    printf 'informe de ayer\r\n' >"$desktop"
+    export_entry 1
+    wait_error_box
+    local box
+    wait_for 50 sh -c "wine '$PROBE' quillon | grep -q '^Static'"
+    box=$(wine "$PROBE" quillon | tr -d '\r')
+    screenshot export-nothing-yet.png
+    note "the box for an empty export: $(tr '\n\t' '  ' <<<"$box")"
+    grep -qxF $'Static\tAún no hay nada que exportar: el reporte anterior se ha dejado como estaba.' <<<"$box" ||
+        fail "the box for an empty export reads: $box"
+    [ "$(grep -c '^Button' <<<"$box")" = 1 ] || fail "the box for an empty export has not one button: $box"
+    answer_error_box Return
+    wait_window_gone "$ERROR_WID" || fail "the box for an empty export stayed after Return"
+    [ "$(cat "$desktop")" = $'informe de ayer\r' ] || fail "an empty export changed the earlier report"
+    rm "$desktop"
+
     fill
     local text
     text=$(read_memo)
@@ -270,6 +288,26 @@ scenario_feedback() {
     close_main
     [ ! -e "$page" ] || fail "the page stayed after the window closed"
     [ ! -e "$folder" ] || fail "the temp folder stayed after the window closed"
+
+    # A comentarios.html of the user's own stays; the form opens all the same, from a page
+    # of the program's own name beside it, which goes when the window closes.
+    local beside="$folder/comentarios-quillon.html"
+    mkdir -p "$folder"
+    printf '<p>mis comentarios</p>\r\n' >"$page"
+    : >"$OPENED_LOG"
+    start_app LANG=es_ES.UTF-8
+    main_window
+    click_control "$MAIN_WID" BitBtn3
+    wait_opened 100 1 || fail "with the user's comentarios.html nothing was handed over; program said: $(app_output)"
+    cmp -s "$beside" "$PAGE" || fail "$beside is not the program's page"
+    address=$(head -n1 "$OPENED_LOG")
+    path=$(python3 -c 'import sys, urllib.parse; print(urllib.parse.unquote(urllib.parse.urlsplit(sys.argv[1]).path))' "$address")
+    [ "$(realpath "$path")" = "$(realpath "$beside")" ] || fail "the address $address is not the page $beside"
+    note "with the user's comentarios.html: handed over $address"
+    close_main
+    [ "$(cat "$page")" = $'<p>mis comentarios</p>\r' ] || fail "the user's comentarios.html changed"
+    [ "$(ls -A "$folder")" = comentarios.html ] || fail "the run left in temp: $(ls -A "$folder")"
+    rm -rf "$folder"
 }
 
 # Under Wine the profile's temp folder is where Wine keeps %TEMP% by default: a folder that was

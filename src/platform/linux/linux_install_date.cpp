@@ -56,7 +56,11 @@ InstallDateAnswer LinuxInstallDateSource::Query(LinuxInstallDateOrigin& origin) 
     for (const std::string& record : files_.installerRecords) {
         const auto times = timesOf_(record);
         if (!times) continue;
-        if (times->birth && Usable(*times->birth)) {
+        // The older of the two: a record copied or restored later is born on that day but
+        // keeps the modification time of the install, and one never changed since is born
+        // no later than it was last written.
+        const bool birth = times->birth && Usable(*times->birth);
+        if (birth && (!Usable(times->modification) || *times->birth <= times->modification)) {
             origin = LinuxInstallDateOrigin::InstallerRecordBirth;
             return CountOf(*times->birth);
         }

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The install moment on Linux, which keeps no such value: the birth time of the root
-// folder where the filesystem records one, else the installer's own records, else the
-// machine id written when the system was first set up.
+// folder where the filesystem records one, else the installer's own records (the older of
+// their birth and modification times), else the machine id written when the system was
+// first set up.
 #pragma once
 
 #include <cstdint>
