@@ -77,8 +77,7 @@ void Place(HWND control, const DesignedControl& designed, UINT dpi) {
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void SetButtonIcon(HWND button, Icon& held, const AlphaPixels& pixels, UINT dpi) {
-    const int size = Scaled(32, dpi);
+void SetButtonIcon(HWND button, Icon& held, const AlphaPixels& pixels, int size) {
     Icon fresh = MakeIcon(Resized(pixels, size, size));
     SendMessageW(button, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(fresh.get()));
     held = std::move(fresh);  // the earlier icon goes once the button has the new one
@@ -162,18 +161,28 @@ void MainWindow::onCreate() {
 
 void MainWindow::layout(UINT dpi) {
     dpi_ = dpi;
-    buttonFont_ = UiFont(dpi, 16, false);
-    memoFont_ = ResultFont(dpi);
+    // The earlier fonts go once the controls hold the new ones, never while they draw with them.
+    Font buttonFont = UiFont(dpi, 16, false);
+    Font memoFont = ResultFont(dpi);
     Place(getDates_.window(), kMainForm.control(kGetDatesButton), dpi);
     getDates_.invalidate();
-    memo_.layout(ScaledRect(kMainForm.control(kResultMemo).rect, dpi), dpi, memoFont_.get());
+    memo_.layout(ScaledRect(kMainForm.control(kResultMemo).rect, dpi), dpi, memoFont.get());
     for (HWND button : {exportButton_, feedbackButton_, aboutButton_}) {
         Place(button, kMainForm.control(GetDlgCtrlID(button)), dpi);
-        SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(buttonFont_.get()), TRUE);
+        SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(buttonFont.get()), TRUE);
     }
-    SetButtonIcon(exportButton_, notepadIcon_, notepad_, dpi);
-    SetButtonIcon(feedbackButton_, envelopeIcon_, envelope_, dpi);
-    SetButtonIcon(aboutButton_, personIcon_, person_, dpi);
+    buttonFont_ = std::move(buttonFont);
+    memoFont_ = std::move(memoFont);
+    // The icons change only with their size. A button keeps a copy of every icon it is
+    // given that it frees only when it goes (Wine's common controls do, 3 bitmaps an icon), so
+    // they are handed over again only when the DPI gives them another size.
+    const int iconSize = Scaled(32, dpi);
+    if (iconSize != iconSize_) {
+        SetButtonIcon(exportButton_, notepadIcon_, notepad_, iconSize);
+        SetButtonIcon(feedbackButton_, envelopeIcon_, envelope_, iconSize);
+        SetButtonIcon(aboutButton_, personIcon_, person_, iconSize);
+        iconSize_ = iconSize;
+    }
 }
 
 void MainWindow::followColours() {
