@@ -4,6 +4,7 @@
 #include "win32/about_dialog.h"
 
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include <string>
 
@@ -125,6 +126,12 @@ void AboutDialog::onCreate() {
     for (int id : {kContactField, kSupportField})
         AnnotateControl(GetDlgItem(window(), id),
                         Wide(kAboutForm.control(id).accessibleName).c_str(), nullptr);
+    // The address and the pictures are buttons to Windows and open a page: links to a reader.
+    AccessibleAnswer asLink;
+    asLink.role = ROLE_SYSTEM_LINK;
+    asLink.statesAdded = STATE_SYSTEM_LINKED;
+    for (int id : {kWebSiteLink, kDonateImage, kFacebookImage, kTwitterImage})
+        AnnotateControl(GetDlgItem(window(), id), asLink);
 }
 
 void AboutDialog::layout(UINT dpi) {

@@ -4,6 +4,7 @@
 #include "win32/main_window.h"
 
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include <cwchar>
 #include <string>
@@ -151,8 +152,12 @@ void MainWindow::onCreate() {
     FitFrame(self, kMainForm.clientWidth, kMainForm.clientHeight, dpi_, true);
     FollowDarkTitleBar(self);
     AnnotateControl(memo_.window(), L"Resultado", nullptr);
+    // It describes its keys, and never takes the focus, so it does not say it could.
     const std::wstring keys = Wide(kGetDatesKeys);
-    AnnotateControl(getDates_.window(), nullptr, keys.c_str());
+    AccessibleAnswer bigButton;
+    bigButton.description = keys.c_str();
+    bigButton.statesRemoved = STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_FOCUSED;
+    AnnotateControl(getDates_.window(), bigButton);
 
     guarded([this] {
         if (services_.prepareScratchFolder) services_.prepareScratchFolder();

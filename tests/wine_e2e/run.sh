@@ -448,7 +448,8 @@ scenario_keyboard() {
 
 # Every control has a name for assistive technology, as a screen reader in another process
 # reads it through oleacc: the window text where it is the name, else the designed name; the
-# big button also describes its keys.
+# big button also describes its keys and does not claim it could take the focus; the About
+# dialog's address and pictures are links.
 #   expect_names TITLE ID|NAME...
 expect_names() {
     local title=$1 names entry
@@ -462,20 +463,52 @@ expect_names() {
     done
 }
 
+# Checks the role and the state bits of controls: TITLE ID|ROLE|HAS|LACKS..., ROLE a number
+# or "-" for any, HAS and LACKS state bits (hexadecimal) that must all be set, and none set.
+expect_roles() {
+    local title=$1 names entry id role has lacks line got_role got_state
+    shift
+    names=$(wine "$NAMES_PROBE" "$title" | tr -d '\r') || fail "no window titled $title for the names probe"
+    for entry in "$@"; do
+        IFS='|' read -r id role has lacks <<<"$entry"
+        # The name may run over several lines: role and state follow the name's last line.
+        line=$(awk -v id="$id" -F'\t' '$1 == id { found = 1 } found && NF >= 4 { print; exit }' <<<"$names")
+        [ -n "$line" ] || fail "$title: no control $id: $names"
+        got_role=$(awk -F'\t' '{ print $(NF - 2) }' <<<"$line")
+        got_state=$(awk -F'\t' '{ print $(NF - 1) }' <<<"$line")
+        [ "$got_state" != - ] || fail "$title: control $id has no state: $line"
+        [ "$role" = - ] || [ "$got_role" = "$role" ] || fail "$title: control $id has role $got_role, not $role"
+        (( (16#$got_state & 16#$has) == 16#$has )) ||
+            fail "$title: control $id has state $got_state, without $has"
+        (( (16#$got_state & 16#$lacks) == 0 )) || fail "$title: control $id has state $got_state, with $lacks"
+        note "$title: control $id role $got_role state $got_state"
+    done
+}
+
+# MSAA's numbers, the state bits in hexadecimal.
+ROLE_LINK=30
+FOCUSABLE=100000 FOCUSABLE_OR_FOCUSED=100004 LINKED_FOCUSABLE=500000
+
 scenario_accessible() {
     start_app LANG=es_ES.UTF-8
     main_window
     expect_names 'Quillon 1.0' '101|Obtener Fechas' '102|Resultado' '103|Exportar Resultado' \
         '104|Envianos un comentario.' '105|Acerca de'
     wine "$NAMES_PROBE" 'Quillon 1.0' | tr -d '\r' |
-        grep -q $'^101\tObtener Fechas\t[0-9-]*\tTeclas: Intro o Alt+O$' ||
+        grep -q $'^101\tObtener Fechas\t[0-9-]*\t[0-9a-f-]*\tTeclas: Intro o Alt+O$' ||
         fail "the big button does not describe its keys"
+    # The big button never takes the focus; the others do.
+    expect_roles 'Quillon 1.0' "101|-|0|$FOCUSABLE_OR_FOCUSED" "103|-|$FOCUSABLE|0" \
+        "104|-|$FOCUSABLE|0" "105|-|$FOCUSABLE|0"
     click_control "$MAIN_WID" BitBtn4
     local about
     about=$(wait_window Information 10) || fail "no About dialog titled Information"
     expect_names Information '201|Logotipo de Brastel' '202|Brastel' '203|Programa creado por Brastel' \
         '204|https://www.brastel.example/' '205|Correo de contacto' '206|Correo de soporte' \
         '207|Facebook' '208|Twitter' '209|Donar' '210|Cerrar'
+    # The address and the three pictures that open pages are links a reader can reach.
+    expect_roles Information "204|$ROLE_LINK|$LINKED_FOCUSABLE|0" "207|$ROLE_LINK|$LINKED_FOCUSABLE|0" \
+        "208|$ROLE_LINK|$LINKED_FOCUSABLE|0" "209|$ROLE_LINK|$LINKED_FOCUSABLE|0"
     click_control "$about" SpeedButton1
     wait_window_gone "$about" || fail "Cerrar did not close the About dialog"
     close_main
