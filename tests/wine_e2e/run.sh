@@ -320,8 +320,39 @@ scenario_frame() {
     close_main
 }
 
+# What the text in a control looks like in a picture: "WIDTHxHEIGHT STROKE", the box round
+# its ink and the mean length of the ink's horizontal runs in pixels, which a bold face
+# lengthens (its strokes are wider). Ink is any pixel darker than half the control's most
+# common colour.
+#   text_ink PICTURE X Y WIDTH HEIGHT
+text_ink() {
+    convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -colorspace gray -depth 8 pgm:- | python3 -c '
+import sys
+data = sys.stdin.buffer.read()
+fields, at = [], 0
+while len(fields) < 4:
+    while data[at:at + 1].isspace(): at += 1
+    end = at
+    while not data[end:end + 1].isspace(): end += 1
+    fields.append(data[at:end]); at = end
+width, height = int(fields[1]), int(fields[2])
+pixels = data[at + 1:]
+background = max(set(pixels), key=pixels.count)
+ink = [[pixels[y * width + x] < background / 2 for x in range(width)] for y in range(height)]
+xs = [x for row in ink for x, on in enumerate(row) if on]
+ys = [y for y, row in enumerate(ink) if any(row)]
+runs = []
+for row in ink:
+    run = 0
+    for on in row + [False]:
+        if on: run += 1
+        elif run: runs.append(run); run = 0
+if not xs: sys.exit("no ink")
+print("%dx%d %.2f" % (max(xs) - min(xs) + 1, max(ys) - min(ys) + 1, sum(runs) / len(runs)))'
+}
+
 # The About dialog: its size, its four links handed over, pictures without links opening
-# nothing, "Cerrar" giving the main window back.
+# nothing, "Cerrar" giving the main window back; its bold texts drawn bold.
 scenario_about() {
     : >"$OPENED_LOG"
     start_app LANG=es_ES.UTF-8
@@ -333,6 +364,38 @@ scenario_about() {
     [ "${WIN_W}x$WIN_H" = 522x216 ] || fail "About client area ${WIN_W}x${WIN_H}, not 522x216"
     local about_x=$WIN_X about_y=$WIN_Y
     screenshot about-dialog.png
+
+    # "Brastel" (21 px) and the address (13 px) are bold: for their size, their strokes are
+    # longer than the regular credits' (13 px) by 30 % at least (the same face's regular and
+    # bold differ by half or more); and the brand's box is no larger than the design's
+    # 116 x 30.
+    import -window root "$E2E_TMP/about.png"
+    local rects name size x y w h ink credits_stroke stroke
+    rects=$(wine "$PROBE" Information --rects | tr -d '\r')
+    for name in Label2:13 Label1:21 Label3:13; do
+        size=${name#*:} name=${name%:*}
+        # The control where the design puts it (the address two pixels out, for its focus mark).
+        read -r x y w h < <(control_rect "$name" | {
+            read -r dx dy _
+            awk -F'\t' -v dx="$dx" -v dy="$dy" '{ split($NF, r, " ") }
+                r[1] >= dx - 2 && r[1] <= dx && r[2] >= dy - 2 && r[2] <= dy { print $NF; exit }' <<<"$rects"
+        })
+        [ -n "$h" ] || fail "no $name in the About dialog: $rects"
+        ink=$(text_ink "$E2E_TMP/about.png" $((about_x + x)) $((about_y + y)) "$w" "$h") ||
+            fail "$name shows no text"
+        note "$name: box ${w}x$h, ink ${ink% *}, strokes ${ink#* } px"
+        stroke=${ink#* }
+        case $name in
+            Label2) credits_stroke=$stroke ;;
+            Label1)
+                [ "$w" -le 116 ] && [ "$h" -le 30 ] || fail "Brastel's box is ${w}x$h, larger than 116x30"
+                ;;
+        esac
+        if [ "$name" != Label2 ]; then
+            python3 -c "import sys; sys.exit(not $stroke / $size >= 1.3 * $credits_stroke / 13)" ||
+                fail "$name is drawn regular: strokes of $stroke px at $size px, the credits' $credits_stroke at 13"
+        fi
+    done
 
     # The link is as wide as its text: a point near its start.
     local label3
