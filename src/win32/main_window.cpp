@@ -114,13 +114,13 @@ void MainWindow::onCreate() {
     memo_.create(self, kResultMemo, instance_);
     exportButton_ =
         Child(self, instance_, kMainForm.control(kExportButton), BS_PUSHBUTTON | WS_TABSTOP);
-    // The envelope and the person show their picture only; their text is their name.
-    feedbackButton_ = Child(self, instance_, kMainForm.control(kFeedbackButton),
-                            BS_PUSHBUTTON | BS_ICON | WS_TABSTOP);
+    // The person and the envelope show their picture only; their text is their name.
     aboutButton_ = Child(self, instance_, kMainForm.control(kAboutButton),
                          BS_PUSHBUTTON | BS_ICON | WS_TABSTOP);
-    // Creation order is the Tab order: Memo1, BitBtn5, BitBtn3, BitBtn4; the big button is no
-    // tab stop.
+    feedbackButton_ = Child(self, instance_, kMainForm.control(kFeedbackButton),
+                            BS_PUSHBUTTON | BS_ICON | WS_TABSTOP);
+    // Creation order is the design's Tab order (kMainForm.tabOrder): Memo1, BitBtn5, BitBtn4,
+    // BitBtn3; the big button is no tab stop.
 
     notepad_ = LoadAlphaPixels(QUILLON_PICTURE_NOTEPAD);
     envelope_ = LoadAlphaPixels(QUILLON_PICTURE_ENVELOPE);

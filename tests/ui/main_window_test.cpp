@@ -297,14 +297,14 @@ void MainWindowTest::tabOrder() {
     // controls that take it ("Obtener Fechas" never does, it has its keys).
     QTRY_VERIFY(QApplication::focusWidget());
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Memo1"));
-    // Left to right, top to bottom.
-    const QStringList expected = {"BitBtn5", "BitBtn3", "BitBtn4", "Memo1"};
+    // The design's order: the person before the envelope, though it is right of it.
+    const QStringList expected = {"BitBtn5", "BitBtn4", "BitBtn3", "Memo1"};
     for (const QString& name : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QVERIFY(QApplication::focusWidget());
         QCOMPARE(QApplication::focusWidget()->objectName(), name);
     }
-    for (const QString& name : QStringList{"BitBtn4", "BitBtn3", "BitBtn5", "Memo1"}) {
+    for (const QString& name : QStringList{"BitBtn3", "BitBtn4", "BitBtn5", "Memo1"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget()->objectName(), name);
     }

@@ -461,7 +461,7 @@ EOF
 }
 
 # The keyboard alone: Enter in the result box and Alt+O fill it; Tab reaches the person
-# button in reading order and Space opens the About dialog, where Tab reaches Facebook (Enter
+# button in the design's order (before the envelope) and Space opens the About dialog, where Tab reaches Facebook (Enter
 # hands it over) and "Cerrar" (Enter closes); the arrows choose in the export menu.
 scenario_keyboard() {
     : >"$OPENED_LOG"
@@ -479,10 +479,10 @@ scenario_keyboard() {
     xdotool windowfocus --sync "$MAIN_WID" 2>/dev/null || true
     xdotool key Tab alt+o
     expect_result "$(read_memo)" "$DATE_ES"
-    # The click into the box left the focus there: Exportar, the envelope, the person.
-    xdotool key Tab Tab Tab space
+    # The click into the box left the focus there: Exportar, then the person.
+    xdotool key Tab Tab space
     local about
-    about=$(wait_window Information 10) || fail "Tab Tab Tab Space showed no About dialog"
+    about=$(wait_window Information 10) || fail "Tab Tab Space showed no About dialog"
     # From the first address: the second, then Facebook.
     xdotool key Tab Tab Return
     wait_opened 50 1 || fail "Enter on the focused Facebook link handed nothing over"
