@@ -429,12 +429,72 @@ scenario_about() {
     close_main
 }
 
+# Whether the date line as drawn in picture $2 reads in the design's order, left to right:
+# the day, then the month, then "2019  03:25:41 pm", whose pixels are the ones the same line
+# in a Latin script shows in picture $1. Both are pictures of the result box ($3: x y width
+# height on the screen); the date line is its second line of ink. Prints what it found.
+#   drawn_in_order LATIN_PICTURE PICTURE "X Y WIDTH HEIGHT"
+drawn_in_order() {
+    local x y w h
+    read -r x y w h <<<"$3"
+    python3 - <(convert "$1" -crop "${w}x${h}+${x}+${y}" +repage -colorspace gray -depth 8 pgm:-) \
+        <(convert "$2" -crop "${w}x${h}+${x}+${y}" +repage -colorspace gray -depth 8 pgm:-) <<'PY'
+import sys
+
+def read(path):
+    data = open(path, "rb").read()
+    fields, at = [], 0
+    while len(fields) < 4:
+        while data[at:at + 1].isspace(): at += 1
+        end = at
+        while not data[end:end + 1].isspace(): end += 1
+        fields.append(data[at:end]); at = end
+    width, height = int(fields[1]), int(fields[2])
+    pixels = data[at + 1:]
+    background = max(set(pixels), key=pixels.count)
+    return [[pixels[r * width + c] < background / 2 for c in range(width)] for r in range(height)]
+
+latin, drawn = read(sys.argv[1]), read(sys.argv[2])
+# The lines of ink of the Latin picture; the date is the second.
+bands, top = [], None
+for r, row in enumerate(latin + [[False]]):
+    if any(row) and top is None: top = r
+    if not any(row) and top is not None: bands.append((top, r)); top = None
+if len(bands) < 2: sys.exit("the Latin picture shows no date line")
+top, bottom = bands[1]
+def columns(picture):
+    return [tuple(picture[r][c] for r in range(top, bottom)) for c in range(len(picture[0]))]
+lat, got = columns(latin), columns(drawn)
+inked = [c for c, col in enumerate(lat) if any(col)]
+# Its five words "05 septiembre 2019  03:25:41 pm": the four widest gaps part them.
+gaps = sorted(((b - a, a, b) for a, b in zip(inked, inked[1:]) if b - a > 1), reverse=True)[:4]
+if len(gaps) < 4: sys.exit("the Latin date line has fewer than 5 words")
+edges = [inked[0]] + sorted(x for _, a, b in gaps for x in (a + 1, b)) + [inked[-1] + 1]
+words = list(zip(edges[0::2], edges[1::2]))
+day = lat[words[0][0]:words[0][1]]
+tail = lat[words[2][0]:words[4][1]]
+def find(part):
+    return [c for c in range(len(got) - len(part) + 1) if got[c:c + len(part)] == part]
+days, tails = find(day), find(tail)
+ink = [c for c, col in enumerate(got) if any(col)]
+print("day at %s, '2019  03:25:41 pm' at %s, ink from %d to %d" % (days, tails, ink[0], ink[-1]))
+if not days or not tails: sys.exit("the day or the year and time are not drawn as in the Latin line")
+d, t = days[0], tails[-1]
+month = [c for c in ink if d + len(day) <= c < t]
+if d != ink[0] or t + len(tail) - 1 != ink[-1] or not month:
+    sys.exit("not day, month, year and time from left to right")
+print("month drawn from %d to %d, between the day and the year" % (month[0], month[-1]))
+PY
+}
+
 # The month names and the time separator are Windows' own: the user's locale (Wine takes it
 # from LANG) and the overrides in HKCU\Control Panel\International, which Wine reads when a
-# program starts.
+# program starts. A right-to-left month (Hebrew, Arabic) is drawn in the design's order, as
+# a picture of the box shows: after the day, before the year and the time.
 scenario_regional() {
     local intl='HKCU\Control Panel\International'
-    local lang stime date text
+    local lang stime date text memo latin=
+    read -r -a memo <<<"$(control_rect Memo1)"
     while IFS='|' read -r -u 3 lang stime date; do
         if [ -n "$stime" ]; then
             # Run under the same LANG: Wine rewrites these values when the locale changes.
@@ -444,6 +504,32 @@ scenario_regional() {
         start_app LANG="$lang"
         main_window
         fill
+        # The picture before the copy selects the text, once the button's ripple has gone.
+        xdotool mousemove 5 5
+        sleep 0.8
+        window_geometry "$MAIN_WID"
+        local box="$((WIN_X + memo[0])) $((WIN_Y + memo[1])) ${memo[2]} ${memo[3]}"
+        import -window root "$E2E_TMP/regional-$lang.png"
+        if [ "$lang" = es_ES.UTF-8 ] && [ -z "$latin" ]; then
+            latin=$E2E_TMP/regional-latin.png
+            cp "$E2E_TMP/regional-$lang.png" "$latin"
+        fi
+        case $lang in
+            he_* | ar_*)
+                [ -n "$latin" ] || fail "no Latin date line drawn before $lang's"
+                if [ -n "$SHOT_DIR" ]; then
+                    mkdir -p "$SHOT_DIR"
+                    read -r bx by bw bh <<<"$box"
+                    convert "$E2E_TMP/regional-$lang.png" -crop "${bw}x${bh}+${bx}+${by}" +repage \
+                        "$SHOT_DIR/date-line-${lang%%.*}.png"
+                    note "screenshot $SHOT_DIR/date-line-${lang%%.*}.png"
+                fi
+                local found
+                found=$(drawn_in_order "$latin" "$E2E_TMP/regional-$lang.png" "$box" 2>&1) ||
+                    fail "$lang: the date line is not drawn in the design's order: $found"
+                note "$lang: $found"
+                ;;
+        esac
         text=$(read_memo)
         expect_result "$text" "$date"
         close_main
@@ -457,6 +543,8 @@ C.UTF-8||$DATE_EN
 es_ES.UTF-8||$DATE_ES
 fi_FI.UTF-8||05 syyskuu 2019  03.25.41 pm
 es_ES.UTF-8|.|05 septiembre 2019  03.25.41 pm
+he_IL.UTF-8||05 ספטמבר 2019  03:25:41 pm
+ar_SA.UTF-8||05 سبتمبر 2019  03:25:41 pm
 EOF
 }
 
