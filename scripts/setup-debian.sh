@@ -112,10 +112,11 @@ if [ ${#missing_lean[@]} -gt 0 ]; then
 fi
 
 if [ "$profile" = test ]; then
-    # The tests read month names in Spanish, Finnish and German, and Wine takes the Windows
-    # user locale from the C library's locale: each must exist.
+    # The tests read month names in Spanish, Finnish, German, Hebrew and Arabic (these two
+    # right to left), and Wine takes the Windows user locale from the C library's locale:
+    # each must exist.
     missing_locales=()
-    for l in es_ES.UTF-8 fi_FI.UTF-8 de_DE.UTF-8; do
+    for l in es_ES.UTF-8 fi_FI.UTF-8 de_DE.UTF-8 he_IL.UTF-8 ar_SA.UTF-8; do
         locale -a 2>/dev/null | grep -qix "${l%.UTF-8}.utf8" || missing_locales+=("$l")
     done
     if [ ${#missing_locales[@]} -gt 0 ]; then

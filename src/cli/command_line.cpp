@@ -76,6 +76,23 @@ std::string WindowOptionsSentence() {
 #endif
 }
 
+// What asks for the help: on Windows also "/?", as every console tool there answers it.
+bool AsksForHelp(const std::string& name) {
+#ifdef _WIN32
+    if (name == "/?") return true;
+#endif
+    return name == "-h" || name == "--help";
+}
+
+// The help's line for the help itself.
+const char* HelpOptionLine() {
+#ifdef _WIN32
+    return "  -h, --help, /?      Muestra esta ayuda y termina.\n";
+#else
+    return "  -h, --help          Muestra esta ayuda y termina.\n";
+#endif
+}
+
 // The message stays one line whatever the arguments hold: a control character in one (a line
 // break in a quoted argument, say) is shown as an escape, \n, \r, \t or \xNN.
 ParsedArguments Failure(const std::string& line) {
@@ -158,7 +175,7 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
         const std::size_t equals = argument.find('=');
         const std::string name = argument.substr(0, equals);
         Command next;
-        if (name == "-h" || name == "--help") {
+        if (AsksForHelp(name)) {
             next.action = Command::Action::Help;
         } else if (name == "-v" || name == "--version") {
             next.action = Command::Action::Version;
@@ -219,8 +236,8 @@ std::string HelpText() {
            "  --report [ARCHIVO]  Escribe las seis líneas del resultado, las mismas que\n"
            "                      exporta la ventana, en la salida estándar o en ARCHIVO.\n"
            "  --json [ARCHIVO]    Escribe el resultado como un objeto JSON en UTF-8, en la\n"
-           "                      salida estándar o en ARCHIVO.\n"
-           "  -h, --help          Muestra esta ayuda y termina.\n"
+           "                      salida estándar o en ARCHIVO.\n" +
+           HelpOptionLine() +
            "  -v, --version       Muestra la versión y termina.\n"
            "\n"
            "ARCHIVO se reemplaza de una vez: si algo falla, queda como estaba; si su\n"

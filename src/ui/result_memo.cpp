@@ -3,9 +3,13 @@
 
 #include "ui/result_memo.h"
 
+#include <QMimeData>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextOption>
 #include <cmath>
 
 namespace quillon {
@@ -16,13 +20,32 @@ ResultMemo::ResultMemo(QWidget* parent) : QPlainTextEdit(parent) {
     setBackgroundRole(QPalette::Base);
     // The box paints its own rounded face; the window's background shows round it.
     setAutoFillBackground(false);
+    // It reads left to right as designed, in a window laid out right to left too.
+    setLayoutDirection(Qt::LeftToRight);
 }
 
 void ResultMemo::setLines(TextLines lines) {
     lines_ = std::move(lines);
     // Each CR LF ends a line, so the view shows an empty line after the last one.
-    setPlainText(QString::fromStdString(lines_.Text())
-                     .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    original_ = QString::fromStdString(lines_.Text())
+                    .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                    .toStdU16String();
+    shown_ = WithLeftToRightMarks(original_);
+    setPlainText(QString::fromStdU16String(shown_.text));
+    // Every line is a left-to-right paragraph, as designed, not one that a right-to-left
+    // month at its start would turn round.
+    QTextOption option = document()->defaultTextOption();
+    option.setTextDirection(Qt::LeftToRight);
+    document()->setDefaultTextOption(option);
+}
+
+QMimeData* ResultMemo::createMimeDataFromSelection() const {
+    const QTextCursor cursor = textCursor();
+    auto* data = new QMimeData;
+    data->setText(QString::fromStdU16String(
+        OriginalOf(original_, shown_, static_cast<std::size_t>(cursor.selectionStart()),
+                   static_cast<std::size_t>(cursor.selectionEnd()))));
+    return data;
 }
 
 QRegion ResultMemo::outlineInPixels(qreal devicePixelRatio) const {

@@ -1,13 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The result box: a read-only text view over the list of result lines. The lines' text (every
-// line followed by CR LF) is what an export writes; the view shows the same lines.
+// line followed by CR LF) is what an export writes; the view shows the same lines, left to
+// right, a right-to-left month name kept from carrying the year and the time into its run by
+// a mark in what is drawn only (see core/display_direction.h). A copy gives the lines' text.
 #pragma once
 
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QRegion>
 
+#include "core/display_direction.h"
 #include "core/result_lines.h"
 
 namespace quillon {
@@ -32,6 +35,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    QMimeData* createMimeDataFromSelection() const override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -39,6 +43,8 @@ private:
     void paintFace();
 
     TextLines lines_;
+    std::u16string original_;  // the lines' text with line feeds, as the view holds it
+    ShownText shown_;          // and as it draws it
     QImage face_;  // the box's background inside the outline, at the screen's resolution
 };
 

@@ -4,6 +4,7 @@
 #include "win32/about_dialog.h"
 
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include <string>
 
@@ -50,6 +51,13 @@ LRESULT CALLBACK NoAutoSelect(HWND window, UINT message, WPARAM wParam, LPARAM l
     return DefSubclassProc(window, message, wParam, lParam);
 }
 
+std::wstring WindowText(HWND control) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
 class AboutDialog : public FormWindow {
 public:
     AboutDialog(HINSTANCE instance, HWND owner, const Opener& open)
@@ -78,6 +86,7 @@ private:
     Brush face_, field_;
     Rgb faceColour_{}, textColour_{}, linkColour_{}, fieldColour_{}, fieldText_{};
     Font brandFont_, textFont_, linkFont_, closeFont_;
+    bool overstrikeBrand_ = false, overstrikeLink_ = false;
     AlphaPixels logo_, facebook_, twitter_, donate_;
     DrawablePicture logoDrawn_, facebookDrawn_, twitterDrawn_, donateDrawn_;
 };
@@ -91,7 +100,8 @@ HWND AboutDialog::make(const wchar_t* windowClass, int id, DWORD style, const st
 void AboutDialog::onCreate() {
     // Created in the Tab order; the texts and the logo, which take no focus, first.
     make(L"STATIC", kLogoImage, SS_OWNERDRAW, Wide(kAboutForm.control(kLogoImage).text));
-    make(L"STATIC", kBrandLabel, SS_LEFT | SS_NOPREFIX, Wide(kAboutForm.control(kBrandLabel).text));
+    // Drawn here, so that its bold shows where the system's bold face is not bold.
+    make(L"STATIC", kBrandLabel, SS_OWNERDRAW, Wide(kAboutForm.control(kBrandLabel).text));
     std::wstring credits = Wide(about::kCreditLines);
     make(L"STATIC", kCreditsLabel, SS_LEFT | SS_NOPREFIX, credits);
     HWND link =
@@ -125,21 +135,32 @@ void AboutDialog::onCreate() {
     for (int id : {kContactField, kSupportField})
         AnnotateControl(GetDlgItem(window(), id),
                         Wide(kAboutForm.control(id).accessibleName).c_str(), nullptr);
+    // The address and the pictures are buttons to Windows and open a page: links to a reader.
+    AccessibleAnswer asLink;
+    asLink.role = ROLE_SYSTEM_LINK;
+    asLink.statesAdded = STATE_SYSTEM_LINKED;
+    for (int id : {kWebSiteLink, kDonateImage, kFacebookImage, kTwitterImage})
+        AnnotateControl(GetDlgItem(window(), id), asLink);
 }
 
 void AboutDialog::layout(UINT dpi) {
     dpi_ = dpi;
-    brandFont_ = UiFont(dpi, 21, true);
-    textFont_ = UiFont(dpi, 13, false);
-    linkFont_ = UiFont(dpi, 13, true);
-    closeFont_ = UiFont(dpi, 17, false);
+    // The earlier fonts go once the controls hold the new ones.
+    Font brandFont = UiFont(dpi, 21, true);
+    Font textFont = UiFont(dpi, 13, false);
+    Font linkFont = UiFont(dpi, 13, true);
+    Font closeFont = UiFont(dpi, 17, false);
+    // Where the bold face draws the regular's strokes (Wine's Tahoma Bold), the bold texts
+    // are overstruck, one pixel wider.
+    overstrikeBrand_ = !DrawsBolder(brandFont.get(), UiFont(dpi, 21, false).get());
+    overstrikeLink_ = !DrawsBolder(linkFont.get(), textFont.get());
     for (std::size_t i = 0; i < kAboutForm.controlCount; ++i) {
         const DesignedControl& designed = kAboutForm.controls[i];
         HWND control = GetDlgItem(window(), designed.id);
-        HFONT font = designed.id == kBrandLabel    ? brandFont_.get()
-                     : designed.id == kWebSiteLink ? linkFont_.get()
-                     : designed.id == kCloseButton ? closeFont_.get()
-                                                   : textFont_.get();
+        HFONT font = designed.id == kBrandLabel    ? brandFont.get()
+                     : designed.id == kWebSiteLink ? linkFont.get()
+                     : designed.id == kCloseButton ? closeFont.get()
+                                                   : textFont.get();
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         RECT r = ScaledRect(designed.rect, dpi);
         // The brand, the credits and the link are as large as their text.
@@ -153,6 +174,10 @@ void AboutDialog::layout(UINT dpi) {
             RECT measured{0, 0, 0, 0};
             DrawTextW(screen.get(), text.c_str(), static_cast<int>(text.size()), &measured,
                       DT_CALCRECT | DT_NOPREFIX);
+            const bool overstruck = designed.id == kBrandLabel    ? overstrikeBrand_
+                                    : designed.id == kWebSiteLink ? overstrikeLink_
+                                                                  : false;
+            if (overstruck) ++measured.right;
             // The link's focus mark needs a pixel round the text.
             const int pad = designed.id == kWebSiteLink ? 2 : 0;
             r.right = r.left + measured.right + 2 * pad;
@@ -162,6 +187,10 @@ void AboutDialog::layout(UINT dpi) {
         SetWindowPos(control, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }
+    brandFont_ = std::move(brandFont);
+    textFont_ = std::move(textFont);
+    linkFont_ = std::move(linkFont);
+    closeFont_ = std::move(closeFont);
     const auto picture = [dpi](const AlphaPixels& pixels, const DesignedRect& rect) {
         return DrawablePicture(Resized(pixels, Scaled(rect.width, dpi), Scaled(rect.height, dpi)));
     };
@@ -197,6 +226,13 @@ void AboutDialog::drawItem(const DRAWITEMSTRUCT& item) {
         case kLogoImage:
             logoDrawn_.draw(dc, r.left, r.top);
             return;
+        case kBrandLabel: {
+            Selection selected(dc, brandFont_.get());
+            SetTextColor(dc, ColorRef(textColour_));
+            DrawBoldText(dc, WindowText(item.hwndItem), r, DT_LEFT | DT_TOP | DT_NOPREFIX,
+                         overstrikeBrand_);
+            return;
+        }
         case kFacebookImage:
             facebookDrawn_.draw(dc, r.left, r.top);
             break;
@@ -207,17 +243,12 @@ void AboutDialog::drawItem(const DRAWITEMSTRUCT& item) {
             donateDrawn_.draw(dc, r.left, r.top);
             break;
         case kWebSiteLink: {
-            std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(item.hwndItem)) + 1,
-                              L'\0');
-            text.resize(static_cast<std::size_t>(
-                GetWindowTextW(item.hwndItem, text.data(), static_cast<int>(text.size()))));
             Selection selected(dc, linkFont_.get());
             SetTextColor(dc, ColorRef(linkColour_));
-            SetBkMode(dc, TRANSPARENT);
             RECT inner = r;
             InflateRect(&inner, -2, -2);
-            DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &inner,
-                      DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+            DrawBoldText(dc, WindowText(item.hwndItem), inner,
+                         DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX, overstrikeLink_);
             break;
         }
         default:

@@ -45,15 +45,17 @@ BSTR Copy(const std::wstring& text) {
 
 bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
 
-// The standard object, with our name and description for the control itself.
+struct Annotation {
+    std::wstring name, description;
+    bool hasName = false, hasDescription = false;
+    long role = 0, statesAdded = 0, statesRemoved = 0;
+};
+
+// The standard object, with our name, description, role and states for the control itself.
 class NamedAccessible final : public IAccessible {
 public:
-    NamedAccessible(IAccessible* inner, const std::wstring* name, const std::wstring* description)
-        : inner_(inner),
-          name_(name ? *name : std::wstring()),
-          description_(description ? *description : std::wstring()),
-          hasName_(name != nullptr),
-          hasDescription_(description != nullptr) {}
+    NamedAccessible(IAccessible* inner, const Annotation& annotation)
+        : inner_(inner), annotation_(annotation) {}
     NamedAccessible(const NamedAccessible&) = delete;
     NamedAccessible& operator=(const NamedAccessible&) = delete;
 
@@ -93,17 +95,17 @@ public:
     }
     // IAccessible: the name and the description are ours, the rest the standard object's.
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
-        if (hasName_ && IsSelf(child)) {
+        if (annotation_.hasName && IsSelf(child)) {
             if (!name) return E_POINTER;
-            *name = Copy(name_);
+            *name = Copy(annotation_.name);
             return S_OK;
         }
         return inner_->get_accName(child, name);
     }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
-        if (hasDescription_ && IsSelf(child)) {
+        if (annotation_.hasDescription && IsSelf(child)) {
             if (!description) return E_POINTER;
-            *description = Copy(description_);
+            *description = Copy(annotation_.description);
             return S_OK;
         }
         return inner_->get_accDescription(child, description);
@@ -121,10 +123,19 @@ public:
         return inner_->get_accValue(child, value);
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
+        if (annotation_.role && IsSelf(child)) {
+            if (!role) return E_POINTER;
+            role->vt = VT_I4;
+            role->lVal = annotation_.role;
+            return S_OK;
+        }
         return inner_->get_accRole(child, role);
     }
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
-        return inner_->get_accState(child, state);
+        const HRESULT result = inner_->get_accState(child, state);
+        if (SUCCEEDED(result) && state && state->vt == VT_I4 && IsSelf(child))
+            state->lVal = (state->lVal | annotation_.statesAdded) & ~annotation_.statesRemoved;
+        return result;
     }
     HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override {
         return inner_->get_accHelp(child, help);
@@ -171,14 +182,8 @@ private:
     ~NamedAccessible() { inner_->Release(); }
 
     IAccessible* inner_;
-    std::wstring name_, description_;
-    bool hasName_, hasDescription_;
+    const Annotation annotation_;
     LONG references_ = 1;
-};
-
-struct Annotation {
-    std::wstring name, description;
-    bool hasName = false, hasDescription = false;
 };
 
 LRESULT CALLBACK AnswerWithNames(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
@@ -191,9 +196,7 @@ LRESULT CALLBACK AnswerWithNames(HWND window, UINT message, WPARAM wParam, LPARA
             SUCCEEDED(oleacc.createStdAccessibleObject(window, OBJID_CLIENT, IID_IAccessible,
                                                        reinterpret_cast<void**>(&standard))) &&
             standard) {
-            auto* named = new NamedAccessible(
-                standard, annotation->hasName ? &annotation->name : nullptr,
-                annotation->hasDescription ? &annotation->description : nullptr);
+            auto* named = new NamedAccessible(standard, *annotation);
             const LRESULT answer = oleacc.lresultFromObject(IID_IAccessible, wParam, named);
             named->Release();
             return answer;
@@ -208,13 +211,16 @@ LRESULT CALLBACK AnswerWithNames(HWND window, UINT message, WPARAM wParam, LPARA
 
 }  // namespace
 
-void AnnotateControl(HWND control, const wchar_t* name, const wchar_t* description) {
+void AnnotateControl(HWND control, const AccessibleAnswer& answer) {
     if (!control) return;
     auto* annotation = new Annotation;
-    annotation->hasName = name != nullptr;
-    annotation->hasDescription = description != nullptr;
-    if (name) annotation->name = name;
-    if (description) annotation->description = description;
+    annotation->hasName = answer.name != nullptr;
+    annotation->hasDescription = answer.description != nullptr;
+    if (answer.name) annotation->name = answer.name;
+    if (answer.description) annotation->description = answer.description;
+    annotation->role = answer.role;
+    annotation->statesAdded = answer.statesAdded;
+    annotation->statesRemoved = answer.statesRemoved;
     if (!SetWindowSubclass(control, AnswerWithNames, kSubclassId,
                            reinterpret_cast<DWORD_PTR>(annotation)))
         delete annotation;

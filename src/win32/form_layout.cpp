@@ -24,7 +24,8 @@ constexpr DesignedControl kMainControls[] = {
     {"BitBtn3", kFeedbackButton, {256, 256, 56, 41}, "Envianos un comentario.", nullptr, 0, false},
     {"BitBtn4", kAboutButton, {314, 256, 64, 41}, "Acerca de", nullptr, 16, false},
 };
-constexpr const char* kMainTabs[] = {"Memo1", "BitBtn5", "BitBtn3", "BitBtn4"};
+// The design's order: the person before the envelope, though the envelope is left of it.
+constexpr const char* kMainTabs[] = {"Memo1", "BitBtn5", "BitBtn4", "BitBtn3"};
 
 // About dialog (about_dialog.ui); the credits and the addresses come from ui/about_texts.h.
 constexpr DesignedControl kAboutControls[] = {

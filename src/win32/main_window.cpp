@@ -4,6 +4,7 @@
 #include "win32/main_window.h"
 
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include <cwchar>
 #include <string>
@@ -78,8 +79,7 @@ void Place(HWND control, const DesignedControl& designed, UINT dpi) {
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void SetButtonIcon(HWND button, Icon& held, const AlphaPixels& pixels, UINT dpi) {
-    const int size = Scaled(32, dpi);
+void SetButtonIcon(HWND button, Icon& held, const AlphaPixels& pixels, int size) {
     Icon fresh = MakeIcon(Resized(pixels, size, size));
     SendMessageW(button, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(fresh.get()));
     held = std::move(fresh);  // the earlier icon goes once the button has the new one
@@ -115,13 +115,13 @@ void MainWindow::onCreate() {
     memo_.create(self, kResultMemo, instance_);
     exportButton_ =
         Child(self, instance_, kMainForm.control(kExportButton), BS_PUSHBUTTON | WS_TABSTOP);
-    // The envelope and the person show their picture only; their text is their name.
-    feedbackButton_ = Child(self, instance_, kMainForm.control(kFeedbackButton),
-                            BS_PUSHBUTTON | BS_ICON | WS_TABSTOP);
+    // The person and the envelope show their picture only; their text is their name.
     aboutButton_ = Child(self, instance_, kMainForm.control(kAboutButton),
                          BS_PUSHBUTTON | BS_ICON | WS_TABSTOP);
-    // Creation order is the Tab order: Memo1, BitBtn5, BitBtn3, BitBtn4; the big button is no
-    // tab stop.
+    feedbackButton_ = Child(self, instance_, kMainForm.control(kFeedbackButton),
+                            BS_PUSHBUTTON | BS_ICON | WS_TABSTOP);
+    // Creation order is the design's Tab order (kMainForm.tabOrder): Memo1, BitBtn5, BitBtn4,
+    // BitBtn3; the big button is no tab stop.
 
     notepad_ = LoadAlphaPixels(QUILLON_PICTURE_NOTEPAD);
     envelope_ = LoadAlphaPixels(QUILLON_PICTURE_ENVELOPE);
@@ -153,8 +153,12 @@ void MainWindow::onCreate() {
     FitFrame(self, kMainForm.clientWidth, kMainForm.clientHeight, dpi_, true);
     FollowDarkTitleBar(self);
     AnnotateControl(memo_.window(), L"Resultado", nullptr);
+    // It describes its keys, and never takes the focus, so it does not say it could.
     const std::wstring keys = Wide(kGetDatesKeys);
-    AnnotateControl(getDates_.window(), nullptr, keys.c_str());
+    AccessibleAnswer bigButton;
+    bigButton.description = keys.c_str();
+    bigButton.statesRemoved = STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_FOCUSED;
+    AnnotateControl(getDates_.window(), bigButton);
 
     guarded([this] {
         if (services_.prepareScratchFolder) services_.prepareScratchFolder();
@@ -163,18 +167,28 @@ void MainWindow::onCreate() {
 
 void MainWindow::layout(UINT dpi) {
     dpi_ = dpi;
-    buttonFont_ = UiFont(dpi, 16, false);
-    memoFont_ = ResultFont(dpi);
+    // The earlier fonts go once the controls hold the new ones, never while they draw with them.
+    Font buttonFont = UiFont(dpi, 16, false);
+    Font memoFont = ResultFont(dpi);
     Place(getDates_.window(), kMainForm.control(kGetDatesButton), dpi);
     getDates_.invalidate();
-    memo_.layout(ScaledRect(kMainForm.control(kResultMemo).rect, dpi), dpi, memoFont_.get());
+    memo_.layout(ScaledRect(kMainForm.control(kResultMemo).rect, dpi), dpi, memoFont.get());
     for (HWND button : {exportButton_, feedbackButton_, aboutButton_}) {
         Place(button, kMainForm.control(GetDlgCtrlID(button)), dpi);
-        SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(buttonFont_.get()), TRUE);
+        SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(buttonFont.get()), TRUE);
     }
-    SetButtonIcon(exportButton_, notepadIcon_, notepad_, dpi);
-    SetButtonIcon(feedbackButton_, envelopeIcon_, envelope_, dpi);
-    SetButtonIcon(aboutButton_, personIcon_, person_, dpi);
+    buttonFont_ = std::move(buttonFont);
+    memoFont_ = std::move(memoFont);
+    // The icons change only with their size. A button keeps a copy of every icon it is
+    // given that it frees only when it goes (Wine's common controls do, 3 bitmaps an icon), so
+    // they are handed over again only when the DPI gives them another size.
+    const int iconSize = Scaled(32, dpi);
+    if (iconSize != iconSize_) {
+        SetButtonIcon(exportButton_, notepadIcon_, notepad_, iconSize);
+        SetButtonIcon(feedbackButton_, envelopeIcon_, envelope_, iconSize);
+        SetButtonIcon(aboutButton_, personIcon_, person_, iconSize);
+        iconSize_ = iconSize;
+    }
 }
 
 void MainWindow::followColours() {

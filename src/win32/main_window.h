@@ -68,6 +68,7 @@ private:
     Font buttonFont_, memoFont_;
     AlphaPixels notepad_, envelope_, person_;
     Icon notepadIcon_, envelopeIcon_, personIcon_;
+    int iconSize_ = 0;  // the size the buttons' icons were made for
 };
 
 }  // namespace quillon::win32

@@ -5,6 +5,9 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
+#include "core/display_direction.h"
 #include "platform/windows/windows_text.h"
 #include "win32/screen_units.h"
 
@@ -124,8 +127,31 @@ void ResultMemo::applyMargin() {
 
 void ResultMemo::setLines(TextLines lines) {
     lines_ = std::move(lines);
-    SetWindowTextW(edit_, Utf8ToWide(lines_.Text()).c_str());
+    const std::wstring text = Utf8ToWide(lines_.Text());
+    original_.assign(text.begin(), text.end());
+    shown_ = WithLeftToRightMarks(original_);
+    // The box's own reading order stays left to right (no WS_EX_RTLREADING, ES_LEFT).
+    SetWindowTextW(edit_, std::wstring(shown_.text.begin(), shown_.text.end()).c_str());
     updateScrollBar();
+}
+
+void ResultMemo::copySelection() {
+    DWORD from = 0, to = 0;
+    SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+    if (from == to) return;
+    const std::u16string copied = OriginalOf(original_, shown_, from, to);
+    if (!OpenClipboard(edit_)) return;
+    EmptyClipboard();
+    if (HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, (copied.size() + 1) * sizeof(wchar_t))) {
+        auto* out = static_cast<wchar_t*>(GlobalLock(block));
+        if (out) {
+            std::copy(copied.begin(), copied.end(), out);
+            out[copied.size()] = L'\0';
+            GlobalUnlock(block);
+        }
+        if (!out || !SetClipboardData(CF_UNICODETEXT, block)) GlobalFree(block);
+    }
+    CloseClipboard();
 }
 
 LRESULT CALLBACK ResultMemo::Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
@@ -147,6 +173,10 @@ LRESULT CALLBACK ResultMemo::Subclass(HWND window, UINT message, WPARAM wParam, 
         case WM_CHAR:
             if (wParam == 1) return 0;  // Ctrl+A's character: done at the key press
             break;
+        case WM_COPY:
+            // The text as the lines have it, without the marks the box draws with.
+            memo->copySelection();
+            return 0;
         case WM_ERASEBKGND:
             return TRUE;
         case WM_PAINT: {

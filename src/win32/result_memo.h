@@ -7,11 +7,16 @@
 // through it to the window; Ctrl+A selects all of it. The outline is the window's region, and
 // the box also paints the corners outside it in the colour behind it, for window systems that
 // keep a child's region but do not clip its drawing to it (Wine). The vertical scroll bar
-// shows only when the text is taller than the box.
+// shows only when the text is taller than the box. A right-to-left month name is kept from
+// carrying the year and the time into its run by a mark in what the box draws (see
+// core/display_direction.h); what a copy puts on the clipboard is the lines' text without it.
 #pragma once
 
 #include <windows.h>
 
+#include <string>
+
+#include "core/display_direction.h"
 #include "core/text_lines.h"
 #include "win32/gdi_holders.h"
 
@@ -45,11 +50,14 @@ private:
     void applyMargin();
     void updateScrollBar();
     void paint(HDC target);
+    void copySelection();
 
     HWND edit_ = nullptr;
     UINT dpi_ = 96;
     HBRUSH surroundings_ = nullptr;
     TextLines lines_;
+    std::u16string original_;  // the lines' text
+    ShownText shown_;          // as the box draws it
 };
 
 }  // namespace quillon::win32

@@ -28,6 +28,15 @@ RECT ScaledRect(const DesignedRect& rect, UINT dpi);
 // of `pixels` design pixels where given, else its own size; bold where asked.
 Font UiFont(UINT dpi, int pixels, bool bold, BYTE quality = DEFAULT_QUALITY);
 
+// Whether text in `bold` shows more ink than in `regular`, as a bold face should. Wine's own
+// Tahoma Bold has the regular's outlines (only its small bitmap sizes, those of Wine's own
+// dialogs, are bold): every size above them draws regular strokes with bold spacing.
+bool DrawsBolder(HFONT bold, HFONT regular);
+
+// Draws text as DrawTextW does; overstruck (a second time one pixel to the right, as GDI
+// emboldens a face that has no bold) where `overstrike` is set.
+void DrawBoldText(HDC dc, const std::wstring& text, RECT place, UINT format, bool overstrike);
+
 // Gives the window the frame round a client area of the design's size at dpi; centres it on
 // the desktop's work area when asked.
 void FitFrame(HWND window, int clientWidth, int clientHeight, UINT dpi, bool centre);

@@ -55,6 +55,9 @@ TEST(ParseArguments, Commands) {
     const Case cases[] = {
         {{"--help"}, Action::Help, {}},
         {{"-h"}, Action::Help, {}},
+#ifdef _WIN32
+        {{"/?"}, Action::Help, {}},
+#endif
         {{"--version"}, Action::Version, {}},
         {{"-v"}, Action::Version, {}},
         {{"--report"}, Action::Report, {}},
@@ -104,6 +107,10 @@ TEST(ParseArguments, FaultsNameWhatIsWrongInOneLine) {
         {{""}, "quillon: argumento vacío"},
         // A control character in an argument is shown as an escape, so the line stays one.
         {{"\n"}, "quillon: argumento de más: \\n"},
+#ifndef _WIN32
+        // "/?" asks for the help on Windows only; here it is an argument like any other.
+        {{"/?"}, "quillon: argumento de más: /?"},
+#endif
         {{"--a\r\tb\x1B\x7F"}, "quillon: opción desconocida: --a\\r\\tb\\x1B\\x7F"},
         // After "--" nothing is an option, and only one FILE is taken.
         {{"--", "--json"}, "quillon: argumento de más: --json"},

@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Both windows with the keyboard alone, as a screen reader's user meets them over the AT-SPI
-# bus: Tab in reading order, Enter and Alt+O for "Obtener Fechas", the export menu opened,
+# bus: Tab in the design's order, Enter and Alt+O for "Obtener Fechas", the export menu opened,
 # walked with the arrows and chosen from, every link of the About dialog and "Cerrar"
 # reached by Tab and pressed with Enter or Space. After each key the focused node, as the
 # bus reports it, is the one expected; the trees are printed for reading.
@@ -74,15 +74,15 @@ start_keyboard_only() {
         fail "the window opened with the focus on '$("$python" "$probe" focused)', not the result box"
 }
 
-echo "The main window, Tab in reading order:"
+echo "The main window, Tab in the design's order (the person before the envelope):"
 start_keyboard_only
 [ -z "$(copied_result)" ] || fail "the result box is not empty at the start"
 key_to Tab 'push button "Exportar Resultado"'
-key_to Tab 'push button "Envianos un comentario."'
 key_to Tab 'push button "Acerca de"'
+key_to Tab 'push button "Envianos un comentario."'
 key_to Tab 'text "Resultado"'
-key_to shift+Tab 'push button "Acerca de"'
 key_to shift+Tab 'push button "Envianos un comentario."'
+key_to shift+Tab 'push button "Acerca de"'
 key_to shift+Tab 'push button "Exportar Resultado"'
 key_to shift+Tab 'text "Resultado"'
 main_tree=$("$python" "$probe" tree)
@@ -125,7 +125,6 @@ wait_for 50 test -s "$report" || fail "ESCRITORIO chosen with Enter wrote no rep
 ! grep -q 'popup menu' <<<"$("$python" "$probe" tree)" || fail "the closed menu is still in the tree"
 
 echo "The About dialog, every link and Cerrar:"
-key_to Tab 'push button "Envianos un comentario."'
 key_to Tab 'push button "Acerca de"'
 key_to space 'text "Correo de contacto"'
 about_tree=$("$python" "$probe" tree)

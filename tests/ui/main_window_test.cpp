@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 #include <QVariantAnimation>
 #include <QtTest>
@@ -163,6 +165,8 @@ private slots:
     void controls();
     void window();
     void resultBoxLook();
+    void rightToLeftMonthDrawnInOrder_data();
+    void rightToLeftMonthDrawnInOrder();
     void tabOrder();
     void keysPressGetDates_data();
     void keysPressGetDates();
@@ -293,6 +297,63 @@ void MainWindowTest::resultBoxLook() {
     QVERIFY(memo->textCursor().hasSelection());
 }
 
+void MainWindowTest::rightToLeftMonthDrawnInOrder_data() {
+    QTest::addColumn<QString>("month");
+    QTest::newRow("Hebrew") << QString::fromUtf8("\u05E1\u05E4\u05D8\u05DE\u05D1\u05E8");
+    QTest::newRow("Arabic") << QString::fromUtf8("\u0633\u0628\u062A\u0645\u0628\u0631");
+}
+
+// A right-to-left month name is drawn after the day and before the year and the time, left
+// to right, as the glyphs' places in the laid-out line show; the lines and a copy of them
+// stay the lines' own text.
+void MainWindowTest::rightToLeftMonthDrawnInOrder() {
+    QFETCH(QString, month);
+    const QString line = "05 " + month + " 2019  03:25:41 pm";
+    TextLines lines;
+    lines.Add("");
+    lines.Add(line.toStdString());
+    ResultMemo memo;
+    memo.resize(362, 184);
+    memo.setLines(lines);
+    memo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&memo));
+    QCOMPARE(memo.lines().Text(), "\r\n" + line.toStdString() + "\r\n");
+
+    const QTextBlock block = memo.document()->findBlockByNumber(1);
+    QTextLayout* layout = block.layout();
+    QVERIFY(layout && layout->lineCount() == 1);
+    const QTextLine drawn = layout->lineAt(0);
+    const QString shown = block.text();
+    // Where each piece is drawn: the left and right edges of its characters.
+    const auto edges = [&](const QString& piece) {
+        const int at = shown.indexOf(piece);
+        qreal left = 1e9, right = -1e9;
+        for (int i = at; i <= at + piece.size(); ++i) {
+            const qreal x = drawn.cursorToX(i);
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+        return std::pair<qreal, qreal>{left, right};
+    };
+    const auto day = edges("05"), shownMonth = edges(month), year = edges("2019"),
+               time = edges("03:25:41 pm");
+    QVERIFY2(day.second <= shownMonth.first && shownMonth.second <= year.first &&
+                 year.second <= time.first,
+             qPrintable(QStringLiteral("day %1-%2, month %3-%4, year %5-%6, time %7-%8")
+                            .arg(day.first)
+                            .arg(day.second)
+                            .arg(shownMonth.first)
+                            .arg(shownMonth.second)
+                            .arg(year.first)
+                            .arg(year.second)
+                            .arg(time.first)
+                            .arg(time.second)));
+
+    memo.selectAll();
+    memo.copy();
+    QCOMPARE(QApplication::clipboard()->text(), "\n" + line + "\n");
+}
+
 void MainWindowTest::tabOrder() {
     Fixture f;
     f.form->show();
@@ -302,14 +363,14 @@ void MainWindowTest::tabOrder() {
     // controls that take it ("Obtener Fechas" never does, it has its keys).
     QTRY_VERIFY(QApplication::focusWidget());
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Memo1"));
-    // Left to right, top to bottom.
-    const QStringList expected = {"BitBtn5", "BitBtn3", "BitBtn4", "Memo1"};
+    // The design's order: the person before the envelope, though it is right of it.
+    const QStringList expected = {"BitBtn5", "BitBtn4", "BitBtn3", "Memo1"};
     for (const QString& name : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QVERIFY(QApplication::focusWidget());
         QCOMPARE(QApplication::focusWidget()->objectName(), name);
     }
-    for (const QString& name : QStringList{"BitBtn4", "BitBtn3", "BitBtn5", "Memo1"}) {
+    for (const QString& name : QStringList{"BitBtn3", "BitBtn4", "BitBtn5", "Memo1"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget()->objectName(), name);
     }

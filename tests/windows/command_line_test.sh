@@ -113,6 +113,32 @@ for program in quillon.exe quillon.com; do
 done
 cp r.txt "$tmp/report.txt"
 
+# "/?" is --help, as with every console tool on Windows: the same bytes, exit status 0; beside
+# another option it is an option like --help.
+for program in quillon.exe quillon.com; do
+    wine "$program" --help >"$tmp/help" || fail "$program --help failed"
+    grep -q '^  -h, --help, /?  ' "$tmp/help" || fail "$program --help does not name /?: $(cat "$tmp/help")"
+    while IFS='|' read -r args status message; do
+        got=0
+        read -r -a argv <<<"$args"  # split, never globbed: /? is a pattern to the shell
+        wine "$program" "${argv[@]}" >"$tmp/out" 2>"$tmp/err" || got=$?
+        [ "$got" = "$status" ] || fail "$program $args: exit $got, not $status: $(cat "$tmp/err")"
+        if [ -z "$message" ]; then
+            cmp -s "$tmp/out" "$tmp/help" || fail "$program $args is not the help: $(cat "$tmp/out")"
+        else
+            [ "$(tr -d '\r' <"$tmp/err" | head -n1)" = "$message" ] ||
+                fail "$program $args said: $(cat "$tmp/err")"
+        fi
+        echo "$program $args: exit $got"
+    done <<'ROWS'
+/?|0|
+-platform windows /?|0|
+/? --version|2|quillon: sobra la opción --version: ya se pidió /?
+--version /?|2|quillon: sobra la opción /?: ya se pidió --version
+/?=x|2|quillon: la opción /? no lleva valor: /?=x
+ROWS
+done
+
 # Typed at cmd's prompt, a bare "quillon" finds quillon.com before quillon.exe, and cmd waits
 # for it: its line comes before what the next command prints and before the next prompt,
 # and its exit status decides || and &&. (cmd does not wait for quillon.exe there: its line

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 /* Prints what assistive technology reads of each control of the top-level window whose title
  * is the argument, as a screen reader asks from its own process: for every child window its
- * id, the accessible name, the role number and the description that
- * AccessibleObjectFromWindow(OBJID_CLIENT) gives, one control a line, tab-separated, in UTF-8.
+ * id, the accessible name, the role number, the state bits (in hexadecimal) and the
+ * description that AccessibleObjectFromWindow(OBJID_CLIENT) gives, one control a line,
+ * tab-separated, in UTF-8.
  * Exit code 1 when no such window is open.
  *   accessible_names.exe TITLE */
 #define COBJMACROS
@@ -24,7 +25,7 @@ static void put_utf8(const wchar_t *text) {
 
 static BOOL CALLBACK print_control(HWND control, LPARAM unused) {
     IAccessible *object = NULL;
-    VARIANT self, role;
+    VARIANT self, role, state;
     BSTR name = NULL, description = NULL;
     wchar_t line[64];
     (void)unused;
@@ -39,13 +40,18 @@ static BOOL CALLBACK print_control(HWND control, LPARAM unused) {
     self.vt = VT_I4;
     self.lVal = CHILDID_SELF;
     VariantInit(&role);
+    VariantInit(&state);
     IAccessible_get_accName(object, self, &name);
     IAccessible_get_accRole(object, self, &role);
+    IAccessible_get_accState(object, self, &state);
     IAccessible_get_accDescription(object, self, &description);
     wsprintfW(line, L"%d\t", GetDlgCtrlID(control));
     put_utf8(line);
     put_utf8(name ? name : L"");
-    wsprintfW(line, L"\t%ld\t", role.vt == VT_I4 ? role.lVal : -1L);
+    if (state.vt == VT_I4)
+        wsprintfW(line, L"\t%ld\t%lx\t", role.vt == VT_I4 ? role.lVal : -1L, state.lVal);
+    else
+        wsprintfW(line, L"\t%ld\t-\t", role.vt == VT_I4 ? role.lVal : -1L);
     put_utf8(line);
     put_utf8(description ? description : L"");
     put_utf8(L"\n");

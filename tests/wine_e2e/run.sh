@@ -358,8 +358,39 @@ scenario_frame() {
     close_main
 }
 
+# What the text in a control looks like in a picture: "WIDTHxHEIGHT STROKE", the box round
+# its ink and the mean length of the ink's horizontal runs in pixels, which a bold face
+# lengthens (its strokes are wider). Ink is any pixel darker than half the control's most
+# common colour.
+#   text_ink PICTURE X Y WIDTH HEIGHT
+text_ink() {
+    convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -colorspace gray -depth 8 pgm:- | python3 -c '
+import sys
+data = sys.stdin.buffer.read()
+fields, at = [], 0
+while len(fields) < 4:
+    while data[at:at + 1].isspace(): at += 1
+    end = at
+    while not data[end:end + 1].isspace(): end += 1
+    fields.append(data[at:end]); at = end
+width, height = int(fields[1]), int(fields[2])
+pixels = data[at + 1:]
+background = max(set(pixels), key=pixels.count)
+ink = [[pixels[y * width + x] < background / 2 for x in range(width)] for y in range(height)]
+xs = [x for row in ink for x, on in enumerate(row) if on]
+ys = [y for y, row in enumerate(ink) if any(row)]
+runs = []
+for row in ink:
+    run = 0
+    for on in row + [False]:
+        if on: run += 1
+        elif run: runs.append(run); run = 0
+if not xs: sys.exit("no ink")
+print("%dx%d %.2f" % (max(xs) - min(xs) + 1, max(ys) - min(ys) + 1, sum(runs) / len(runs)))'
+}
+
 # The About dialog: its size, its four links handed over, pictures without links opening
-# nothing, "Cerrar" giving the main window back.
+# nothing, "Cerrar" giving the main window back; its bold texts drawn bold.
 scenario_about() {
     : >"$OPENED_LOG"
     start_app LANG=es_ES.UTF-8
@@ -371,6 +402,38 @@ scenario_about() {
     [ "${WIN_W}x$WIN_H" = 522x216 ] || fail "About client area ${WIN_W}x${WIN_H}, not 522x216"
     local about_x=$WIN_X about_y=$WIN_Y
     screenshot about-dialog.png
+
+    # "Brastel" (21 px) and the address (13 px) are bold: for their size, their strokes are
+    # longer than the regular credits' (13 px) by 30 % at least (the same face's regular and
+    # bold differ by half or more); and the brand's box is no larger than the design's
+    # 116 x 30.
+    import -window root "$E2E_TMP/about.png"
+    local rects name size x y w h ink credits_stroke stroke
+    rects=$(wine "$PROBE" Information --rects | tr -d '\r')
+    for name in Label2:13 Label1:21 Label3:13; do
+        size=${name#*:} name=${name%:*}
+        # The control where the design puts it (the address two pixels out, for its focus mark).
+        read -r x y w h < <(control_rect "$name" | {
+            read -r dx dy _
+            awk -F'\t' -v dx="$dx" -v dy="$dy" '{ split($NF, r, " ") }
+                r[1] >= dx - 2 && r[1] <= dx && r[2] >= dy - 2 && r[2] <= dy { print $NF; exit }' <<<"$rects"
+        })
+        [ -n "$h" ] || fail "no $name in the About dialog: $rects"
+        ink=$(text_ink "$E2E_TMP/about.png" $((about_x + x)) $((about_y + y)) "$w" "$h") ||
+            fail "$name shows no text"
+        note "$name: box ${w}x$h, ink ${ink% *}, strokes ${ink#* } px"
+        stroke=${ink#* }
+        case $name in
+            Label2) credits_stroke=$stroke ;;
+            Label1)
+                [ "$w" -le 116 ] && [ "$h" -le 30 ] || fail "Brastel's box is ${w}x$h, larger than 116x30"
+                ;;
+        esac
+        if [ "$name" != Label2 ]; then
+            python3 -c "import sys; sys.exit(not $stroke / $size >= 1.3 * $credits_stroke / 13)" ||
+                fail "$name is drawn regular: strokes of $stroke px at $size px, the credits' $credits_stroke at 13"
+        fi
+    done
 
     # The link is as wide as its text: a point near its start.
     local label3
@@ -404,12 +467,72 @@ scenario_about() {
     close_main
 }
 
+# Whether the date line as drawn in picture $2 reads in the design's order, left to right:
+# the day, then the month, then "2019  03:25:41 pm", whose pixels are the ones the same line
+# in a Latin script shows in picture $1. Both are pictures of the result box ($3: x y width
+# height on the screen); the date line is its second line of ink. Prints what it found.
+#   drawn_in_order LATIN_PICTURE PICTURE "X Y WIDTH HEIGHT"
+drawn_in_order() {
+    local x y w h
+    read -r x y w h <<<"$3"
+    python3 - <(convert "$1" -crop "${w}x${h}+${x}+${y}" +repage -colorspace gray -depth 8 pgm:-) \
+        <(convert "$2" -crop "${w}x${h}+${x}+${y}" +repage -colorspace gray -depth 8 pgm:-) <<'PY'
+import sys
+
+def read(path):
+    data = open(path, "rb").read()
+    fields, at = [], 0
+    while len(fields) < 4:
+        while data[at:at + 1].isspace(): at += 1
+        end = at
+        while not data[end:end + 1].isspace(): end += 1
+        fields.append(data[at:end]); at = end
+    width, height = int(fields[1]), int(fields[2])
+    pixels = data[at + 1:]
+    background = max(set(pixels), key=pixels.count)
+    return [[pixels[r * width + c] < background / 2 for c in range(width)] for r in range(height)]
+
+latin, drawn = read(sys.argv[1]), read(sys.argv[2])
+# The lines of ink of the Latin picture; the date is the second.
+bands, top = [], None
+for r, row in enumerate(latin + [[False]]):
+    if any(row) and top is None: top = r
+    if not any(row) and top is not None: bands.append((top, r)); top = None
+if len(bands) < 2: sys.exit("the Latin picture shows no date line")
+top, bottom = bands[1]
+def columns(picture):
+    return [tuple(picture[r][c] for r in range(top, bottom)) for c in range(len(picture[0]))]
+lat, got = columns(latin), columns(drawn)
+inked = [c for c, col in enumerate(lat) if any(col)]
+# Its five words "05 septiembre 2019  03:25:41 pm": the four widest gaps part them.
+gaps = sorted(((b - a, a, b) for a, b in zip(inked, inked[1:]) if b - a > 1), reverse=True)[:4]
+if len(gaps) < 4: sys.exit("the Latin date line has fewer than 5 words")
+edges = [inked[0]] + sorted(x for _, a, b in gaps for x in (a + 1, b)) + [inked[-1] + 1]
+words = list(zip(edges[0::2], edges[1::2]))
+day = lat[words[0][0]:words[0][1]]
+tail = lat[words[2][0]:words[4][1]]
+def find(part):
+    return [c for c in range(len(got) - len(part) + 1) if got[c:c + len(part)] == part]
+days, tails = find(day), find(tail)
+ink = [c for c, col in enumerate(got) if any(col)]
+print("day at %s, '2019  03:25:41 pm' at %s, ink from %d to %d" % (days, tails, ink[0], ink[-1]))
+if not days or not tails: sys.exit("the day or the year and time are not drawn as in the Latin line")
+d, t = days[0], tails[-1]
+month = [c for c in ink if d + len(day) <= c < t]
+if d != ink[0] or t + len(tail) - 1 != ink[-1] or not month:
+    sys.exit("not day, month, year and time from left to right")
+print("month drawn from %d to %d, between the day and the year" % (month[0], month[-1]))
+PY
+}
+
 # The month names and the time separator are Windows' own: the user's locale (Wine takes it
 # from LANG) and the overrides in HKCU\Control Panel\International, which Wine reads when a
-# program starts.
+# program starts. A right-to-left month (Hebrew, Arabic) is drawn in the design's order, as
+# a picture of the box shows: after the day, before the year and the time.
 scenario_regional() {
     local intl='HKCU\Control Panel\International'
-    local lang stime date text
+    local lang stime date text memo latin=
+    read -r -a memo <<<"$(control_rect Memo1)"
     while IFS='|' read -r -u 3 lang stime date; do
         if [ -n "$stime" ]; then
             # Run under the same LANG: Wine rewrites these values when the locale changes.
@@ -419,6 +542,32 @@ scenario_regional() {
         start_app LANG="$lang"
         main_window
         fill
+        # The picture before the copy selects the text, once the button's ripple has gone.
+        xdotool mousemove 5 5
+        sleep 0.8
+        window_geometry "$MAIN_WID"
+        local box="$((WIN_X + memo[0])) $((WIN_Y + memo[1])) ${memo[2]} ${memo[3]}"
+        import -window root "$E2E_TMP/regional-$lang.png"
+        if [ "$lang" = es_ES.UTF-8 ] && [ -z "$latin" ]; then
+            latin=$E2E_TMP/regional-latin.png
+            cp "$E2E_TMP/regional-$lang.png" "$latin"
+        fi
+        case $lang in
+            he_* | ar_*)
+                [ -n "$latin" ] || fail "no Latin date line drawn before $lang's"
+                if [ -n "$SHOT_DIR" ]; then
+                    mkdir -p "$SHOT_DIR"
+                    read -r bx by bw bh <<<"$box"
+                    convert "$E2E_TMP/regional-$lang.png" -crop "${bw}x${bh}+${bx}+${by}" +repage \
+                        "$SHOT_DIR/date-line-${lang%%.*}.png"
+                    note "screenshot $SHOT_DIR/date-line-${lang%%.*}.png"
+                fi
+                local found
+                found=$(drawn_in_order "$latin" "$E2E_TMP/regional-$lang.png" "$box" 2>&1) ||
+                    fail "$lang: the date line is not drawn in the design's order: $found"
+                note "$lang: $found"
+                ;;
+        esac
         text=$(read_memo)
         expect_result "$text" "$date"
         close_main
@@ -432,11 +581,13 @@ C.UTF-8||$DATE_EN
 es_ES.UTF-8||$DATE_ES
 fi_FI.UTF-8||05 syyskuu 2019  03.25.41 pm
 es_ES.UTF-8|.|05 septiembre 2019  03.25.41 pm
+he_IL.UTF-8||05 ספטמבר 2019  03:25:41 pm
+ar_SA.UTF-8||05 سبتمبر 2019  03:25:41 pm
 EOF
 }
 
 # The keyboard alone: Enter in the result box and Alt+O fill it; Tab reaches the person
-# button in reading order and Space opens the About dialog, where Tab reaches Facebook (Enter
+# button in the design's order (before the envelope) and Space opens the About dialog, where Tab reaches Facebook (Enter
 # hands it over) and "Cerrar" (Enter closes); the arrows choose in the export menu.
 scenario_keyboard() {
     : >"$OPENED_LOG"
@@ -454,10 +605,10 @@ scenario_keyboard() {
     xdotool windowfocus --sync "$MAIN_WID" 2>/dev/null || true
     xdotool key Tab alt+o
     expect_result "$(read_memo)" "$DATE_ES"
-    # The click into the box left the focus there: Exportar, the envelope, the person.
-    xdotool key Tab Tab Tab space
+    # The click into the box left the focus there: Exportar, then the person.
+    xdotool key Tab Tab space
     local about
-    about=$(wait_window Information 10) || fail "Tab Tab Tab Space showed no About dialog"
+    about=$(wait_window Information 10) || fail "Tab Tab Space showed no About dialog"
     # From the first address: the second, then Facebook.
     xdotool key Tab Tab Return
     wait_opened 50 1 || fail "Enter on the focused Facebook link handed nothing over"
@@ -486,7 +637,8 @@ scenario_keyboard() {
 
 # Every control has a name for assistive technology, as a screen reader in another process
 # reads it through oleacc: the window text where it is the name, else the designed name; the
-# big button also describes its keys.
+# big button also describes its keys and does not claim it could take the focus; the About
+# dialog's address and pictures are links.
 #   expect_names TITLE ID|NAME...
 expect_names() {
     local title=$1 names entry
@@ -500,20 +652,52 @@ expect_names() {
     done
 }
 
+# Checks the role and the state bits of controls: TITLE ID|ROLE|HAS|LACKS..., ROLE a number
+# or "-" for any, HAS and LACKS state bits (hexadecimal) that must all be set, and none set.
+expect_roles() {
+    local title=$1 names entry id role has lacks line got_role got_state
+    shift
+    names=$(wine "$NAMES_PROBE" "$title" | tr -d '\r') || fail "no window titled $title for the names probe"
+    for entry in "$@"; do
+        IFS='|' read -r id role has lacks <<<"$entry"
+        # The name may run over several lines: role and state follow the name's last line.
+        line=$(awk -v id="$id" -F'\t' '$1 == id { found = 1 } found && NF >= 4 { print; exit }' <<<"$names")
+        [ -n "$line" ] || fail "$title: no control $id: $names"
+        got_role=$(awk -F'\t' '{ print $(NF - 2) }' <<<"$line")
+        got_state=$(awk -F'\t' '{ print $(NF - 1) }' <<<"$line")
+        [ "$got_state" != - ] || fail "$title: control $id has no state: $line"
+        [ "$role" = - ] || [ "$got_role" = "$role" ] || fail "$title: control $id has role $got_role, not $role"
+        (( (16#$got_state & 16#$has) == 16#$has )) ||
+            fail "$title: control $id has state $got_state, without $has"
+        (( (16#$got_state & 16#$lacks) == 0 )) || fail "$title: control $id has state $got_state, with $lacks"
+        note "$title: control $id role $got_role state $got_state"
+    done
+}
+
+# MSAA's numbers, the state bits in hexadecimal.
+ROLE_LINK=30
+FOCUSABLE=100000 FOCUSABLE_OR_FOCUSED=100004 LINKED_FOCUSABLE=500000
+
 scenario_accessible() {
     start_app LANG=es_ES.UTF-8
     main_window
     expect_names 'Quillon 1.0' '101|Obtener Fechas' '102|Resultado' '103|Exportar Resultado' \
         '104|Envianos un comentario.' '105|Acerca de'
     wine "$NAMES_PROBE" 'Quillon 1.0' | tr -d '\r' |
-        grep -q $'^101\tObtener Fechas\t[0-9-]*\tTeclas: Intro o Alt+O$' ||
+        grep -q $'^101\tObtener Fechas\t[0-9-]*\t[0-9a-f-]*\tTeclas: Intro o Alt+O$' ||
         fail "the big button does not describe its keys"
+    # The big button never takes the focus; the others do.
+    expect_roles 'Quillon 1.0' "101|-|0|$FOCUSABLE_OR_FOCUSED" "103|-|$FOCUSABLE|0" \
+        "104|-|$FOCUSABLE|0" "105|-|$FOCUSABLE|0"
     click_control "$MAIN_WID" BitBtn4
     local about
     about=$(wait_window Information 10) || fail "no About dialog titled Information"
     expect_names Information '201|Logotipo de Brastel' '202|Brastel' '203|Programa creado por Brastel' \
         '204|https://www.brastel.example/' '205|Correo de contacto' '206|Correo de soporte' \
         '207|Facebook' '208|Twitter' '209|Donar' '210|Cerrar'
+    # The address and the three pictures that open pages are links a reader can reach.
+    expect_roles Information "204|$ROLE_LINK|$LINKED_FOCUSABLE|0" "207|$ROLE_LINK|$LINKED_FOCUSABLE|0" \
+        "208|$ROLE_LINK|$LINKED_FOCUSABLE|0" "209|$ROLE_LINK|$LINKED_FOCUSABLE|0"
     click_control "$about" SpeedButton1
     wait_window_gone "$about" || fail "Cerrar did not close the About dialog"
     close_main
