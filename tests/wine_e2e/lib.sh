@@ -333,10 +333,16 @@ wait_error_box() {
 # What Ctrl+C copies of the error box, as of any Windows message box: caption, text and
 # buttons between dashed lines.
 error_box_text() {
-    mark_clipboard
-    xdotool windowfocus --sync "$ERROR_WID" 2>/dev/null || true
-    xdotool key ctrl+c
-    await_clipboard 30
+    local text attempt
+    # On a loaded machine the keys may reach the box before it takes them: asked again.
+    for attempt in 1 2 3; do
+        mark_clipboard
+        xdotool windowfocus --sync "$ERROR_WID" 2>/dev/null || true
+        xdotool key ctrl+c
+        text=$(await_clipboard 30)
+        [ -z "$text" ] || break
+    done
+    printf '%s\n' "$text"
 }
 
 # Presses KEY in the error box and waits for the box to go.
