@@ -6,7 +6,7 @@ that they name what the linker actually put into the executables: the pieces of 
 MinGW-w64 run time. Everything else the programs use is Windows' own (system DLLs), which
 needs no notice.
 
-    notices.py --map quillon.map [--map more.map] --version 1.0 --arch "32 bits"
+    notices.py --map quillon.map [--map more.map] --version 1.0.0 --arch "32 bits"
                --source-url URL --out NOTICES.txt [--build DIR]
                [--licence LICENSE --page PAGE.txt]
 

@@ -46,6 +46,9 @@ where_installed() {
     esac
 }
 IFS='|' read -r arch folder unix_folder <<<"$(where_installed "$msi")"
+# The version is the one in the download's name (quillon-1.0.0-win64.msi).
+msi_version=$(basename "$msi" | sed -n 's/^quillon-\(.*\)-win[0-9]*\.msi$/\1/p')
+[ -n "$msi_version" ] || fail "$msi is not named quillon-VERSION-ARCH.msi"
 if [ -n "$other_msi" ]; then
     IFS='|' read -r other_arch other_folder other_unix_folder <<<"$(where_installed "$other_msi")"
     [ "$other_arch" != "$arch" ] || fail "$other_msi is not the other architecture's package"
@@ -53,10 +56,10 @@ fi
 stage=$(dirname "$msi")/stage
 msi_py=$source_dir/packaging/windows/msi.py
 product_code() { python3 "$msi_py" --print-product-code --arch "${2:-$arch}" --version "$1"; }
-code10=$(product_code 1.0)
+code10=$(product_code "$msi_version")
 code11=$(product_code 1.1)
 other_code10=
-[ -z "$other_msi" ] || other_code10=$(product_code 1.0 "$other_arch")
+[ -z "$other_msi" ] || other_code10=$(product_code "$msi_version" "$other_arch")
 
 # What msiinfo reads: the summary, and the Property table with the maker, the version, the
 # upgrade code that every version shares and the whole-machine installation.
@@ -65,7 +68,7 @@ grep -qx 'Author: Brastel' "$tmp/suminfo" || fail "the summary names no maker"
 grep -qx "Template: $([ $arch = win64 ] && echo x64 || echo Intel);1034" "$tmp/suminfo" ||
     fail "the summary's platform and language are not $arch and Spanish"
 msiinfo export "$msi" Property | tr -d '\r' | tee "$tmp/properties"
-for row in 'Manufacturer	Brastel' 'ProductVersion	1.0' 'ProductName	Quillon' 'ALLUSERS	1' \
+for row in 'Manufacturer	Brastel' "ProductVersion	$msi_version" 'ProductName	Quillon' 'ALLUSERS	1' \
     'UpgradeCode	{5C2F8A61-3E0B-4D5A-9B7E-2A6D1C4F8E03}' "ProductCode	$code10"; do
     grep -qxF "$row" "$tmp/properties" || fail "the Property table lacks '$row'"
 done
@@ -181,13 +184,13 @@ done
 grep -qF ";$folder" <<<"$(system_path)" || fail "$folder is not on the system PATH: $(system_path)"
 # A new cmd, in another folder, finds quillon on PATH (quillon.com first, by PATHEXT).
 version=$(wine cmd /c 'cd /d C:\users && quillon --version' 2>/dev/null | tr -d '\r')
-[ "$version" = "quillon 1.0" ] || fail "quillon --version from C:\\users printed '$version'"
+[ "$version" = "quillon $msi_version" ] || fail "quillon --version from C:\\users printed '$version'"
 echo "  cmd /c quillon --version in C:\\users: $version"
 entry=$(wine reg query "$uninstall_key\\$code10" /reg:64 2>/dev/null ||
     wine reg query "$uninstall_key\\$code10" /reg:32 2>/dev/null) ||
     fail "no Programs and Features entry $code10"
 entry=$(tr -d '\r' <<<"$entry")
-for field in "DisplayName    REG_SZ    Quillon" "DisplayVersion    REG_SZ    1.0" \
+for field in "DisplayName    REG_SZ    Quillon" "DisplayVersion    REG_SZ    $msi_version" \
     "Publisher    REG_SZ    Brastel" "InstallLocation    REG_SZ    $folder\\" \
     "URLInfoAbout    REG_SZ    https://www.brastel.example/" "UninstallString    REG_EXPAND_SZ    MsiExec.exe /X$code10"; do
     grep -qF "$field" <<<"$entry" || fail "the entry lacks '$field': $entry"
