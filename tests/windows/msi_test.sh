@@ -12,7 +12,8 @@
 # takes the folder off PATH. One Quillon per machine: with OTHER_MSI, the other
 # architecture's package of the same version, each replaces the other both ways round (one
 # entry, one folder on PATH, the Start-menu entry kept, a report saved in the old folder
-# kept). Each msiexec run writes a verbose log. A screenshot of the refusal goes to SHOTS.
+# kept); the 1.0 package of an earlier build, whose ProductCode differs, is replaced by this
+# version as an upgrade. Each msiexec run writes a verbose log. A screenshot of the refusal goes to SHOTS.
 #   msi_test.sh MSI SOURCE_DIR SHOTS [OTHER_MSI]
 set -euo pipefail
 
@@ -58,6 +59,8 @@ msi_py=$source_dir/packaging/windows/msi.py
 product_code() { python3 "$msi_py" --print-product-code --arch "${2:-$arch}" --version "$1"; }
 code10=$(product_code "$msi_version")
 code11=$(product_code 1.1)
+# The two-number version of earlier builds had a ProductCode of its own.
+code_short=$(product_code 1.0)
 other_code10=
 [ -z "$other_msi" ] || other_code10=$(product_code "$msi_version" "$other_arch")
 
@@ -87,6 +90,14 @@ printf 'Quillon 1.1\r\n' >>"$tmp/stage11/THIRD-PARTY-NOTICES.txt"
 python3 "$msi_py" --wxs "$source_dir/packaging/windows/quillon.wxs" --stage "$tmp/stage11" \
     --arch "$arch" --version 1.1 --icon "$source_dir/resources/windows/quillon.ico" \
     --out "$tmp/quillon-1.1-$arch.msi"
+# A package of the version as earlier builds wrote it, 1.0, from the same files.
+mkdir "$tmp/stage-short"
+cp "$tmp/stage11"/* "$tmp/stage-short/"
+cp "$stage/THIRD-PARTY-NOTICES.txt" "$tmp/stage-short/"
+printf 'An earlier build, 1.0\r\n' >>"$tmp/stage-short/THIRD-PARTY-NOTICES.txt"
+python3 "$msi_py" --wxs "$source_dir/packaging/windows/quillon.wxs" --stage "$tmp/stage-short" \
+    --arch "$arch" --version 1.0 --icon "$source_dir/resources/windows/quillon.ico" \
+    --out "$tmp/quillon-short-$arch.msi"
 
 start_xvfb
 export HOME=$tmp/home WINEPREFIX=$tmp/home/.wine WINEARCH=win64 WINEDEBUG=-all
@@ -100,6 +111,7 @@ uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 environment='HKLM\System\CurrentControlSet\Control\Session Manager\Environment'
 cp "$msi" "$WINEPREFIX/drive_c/quillon-1.0.msi"
 cp "$tmp/quillon-1.1-$arch.msi" "$WINEPREFIX/drive_c/quillon-1.1.msi"
+cp "$tmp/quillon-short-$arch.msi" "$WINEPREFIX/drive_c/quillon-short.msi"
 [ -z "$other_msi" ] || cp "$other_msi" "$WINEPREFIX/drive_c/quillon-1.0-$other_arch.msi"
 # The prefix is 64-bit Windows, which the 32-bit package's folder depends on.
 [ -d "$WINEPREFIX/drive_c/windows/syswow64" ] || fail "the prefix is not 64-bit Windows"
@@ -123,7 +135,7 @@ system_path() {
 # Both views of the registry: Wine 8 writes a 32-bit package's entry into the 32-bit one.
 entries() {
     { wine reg query "$uninstall_key" /reg:64 2>/dev/null; wine reg query "$uninstall_key" /reg:32 2>/dev/null; } |
-        tr -d '\r' | grep -F -e "$code10" -e "$code11" ${other_code10:+-e "$other_code10"} | sort -u || true
+        tr -d '\r' | grep -F -e "$code10" -e "$code11" -e "$code_short" ${other_code10:+-e "$other_code10"} | sort -u || true
 }
 # What is where after each run, as the note shows it.
 state() {
@@ -282,5 +294,21 @@ if [ -n "$other_msi" ]; then
     [ "$status" = 0 ] && [ -z "$(entries)" ] && [ ! -e "$shortcut" ] ||
         fail "removing the $other_arch package: status $status, $(entries)"
     echo "one Quillon at a time: the $arch and $other_arch packages replace each other"
+fi
+# The 1.0 package of an earlier build (another ProductCode, the same UpgradeCode): this
+# version replaces it as an upgrade, so the machine has one Quillon.
+if [ "$msi_version" != 1.0 ]; then
+    msiexec short.log /i 'C:\quillon-short.msi'
+    [ "$status" = 0 ] && [ "$(entries | sed 's/.*\\//')" = "$code_short" ] ||
+        fail "the 1.0 package did not install (status $status): $(entries)"
+    msiexec over-short.log /i 'C:\quillon-1.0.msi'
+    [ "$status" = 0 ] || fail "this version over the 1.0 package: status $status"
+    state
+    [ "$(entries | sed 's/.*\\//')" = "$code10" ] || fail "entries after this version over 1.0: $(entries)"
+    ! grep -q 'An earlier build, 1.0' "$installed/THIRD-PARTY-NOTICES.txt" || fail "the 1.0 package's files stayed"
+    [ "$(grep -o -F "$folder" <<<"$(system_path)" | wc -l)" = 1 ] || fail "PATH after the upgrade: $(system_path)"
+    echo "$msi_version replaces the 1.0 package of an earlier build: one entry, $code10"
+    msiexec remove-last.log /x "$code10"
+    [ "$status" = 0 ] && [ -z "$(entries)" ] || fail "removing $msi_version: status $status, $(entries)"
 fi
 echo "msi: ok"
