@@ -12,8 +12,10 @@ set(QUILLON_RELEASE_KEY "" CACHE FILEPATH
     "An exported OpenPGP secret key (gpg --armor --export-secret-keys) that signs SHA256SUMS; empty: unsigned")
 set(QUILLON_RELEASE_PASSPHRASE_ENV QUILLON_RELEASE_PASSPHRASE CACHE STRING
     "The environment variable that holds the release key's passphrase while the release is made")
-set(QUILLON_DOWNLOAD_URL "https://www.brastel.example/quillon/${PROJECT_VERSION}/" CACHE STRING
-    "The folder the downloads are published in, as the winget and Scoop manifests name them")
+# Each release's downloads are published in a folder of its version under this address, as
+# the winget and Scoop manifests name them (and Scoop's autoupdate finds the next one).
+set(QUILLON_DOWNLOAD_BASE_URL "https://www.brastel.example/quillon" CACHE STRING
+    "The address under which each release's downloads are published, in a folder named by the version")
 if(QUILLON_RELEASE_KEY AND NOT QUILLON_RELEASE_GPG)
     message(FATAL_ERROR "gpg is missing, which signs the release: run ./scripts/setup-debian.sh test")
 endif()
@@ -65,7 +67,7 @@ if(QUILLON_RELEASE_KEY)
 endif()
 add_custom_target(release
     COMMAND ${QUILLON_RELEASE_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/release.py --out ${release}/out
-        --version ${PROJECT_VERSION} --download-url ${QUILLON_DOWNLOAD_URL} --date ${QUILLON_RELEASE_DATE}
+        --version ${PROJECT_VERSION} --download-url ${QUILLON_DOWNLOAD_BASE_URL}/${PROJECT_VERSION}/ --date ${QUILLON_RELEASE_DATE}
         ${release_windows} --deb ${release_deb} --source ${release_source} ${release_key}
     COMMENT "Writing the release into ${release}/out"
     VERBATIM)
