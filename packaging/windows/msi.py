@@ -5,7 +5,7 @@
 wixl compiles quillon.wxs, then msibuild adds the system PATH entry (wixl 0.101 has no
 Environment element) and fixes what would change from one build to the next.
 
-    msi.py --wxs quillon.wxs --stage DIR --arch win32|win64 --version 1.0 --icon ICO
+    msi.py --wxs quillon.wxs --stage DIR --arch win32|win64 --version 1.0.0 --icon ICO
            --out OUT.msi [--wixl WIXL] [--msibuild MSIBUILD]
 
 The same staged files give the same package, byte for byte. The ProductCode is one per

@@ -6,16 +6,19 @@ that they name what the linker actually put into the executables: the pieces of 
 MinGW-w64 run time. Everything else the programs use is Windows' own (system DLLs), which
 needs no notice.
 
-    notices.py --map quillon.map [--map more.map] --version 1.0 --arch "32 bits"
+    notices.py --map quillon.map [--map more.map] --version 1.0.0 --arch "32 bits"
                --source-url URL --out NOTICES.txt [--build DIR]
-               [--licence LICENSE --page PAGE.txt]
+               [--licence LICENSE --page PAGE.txt] [--components COMPONENTS.json]
 
 With --page, a second file holds Quillon's own licence followed by the notices: the
 installer's licence page. Both files are UTF-8 with a byte-order mark (the installer reads
-a text without one in the ANSI code page) and CR LF line ends.
+a text without one in the ANSI code page) and CR LF line ends. With --components, the same
+pieces as JSON, each with its licence and the Debian packages (and their versions) it came
+from: what the release's SBOMs list.
 """
 import argparse
 import fnmatch
+import json
 import os
 import pathlib
 import re
@@ -100,6 +103,15 @@ def runtime_pieces(build, members, objects):
     return found
 
 
+def package_version(package):
+    out = subprocess.run(["dpkg-query", "-W", "-f", "${Version} ${Architecture}", package],
+                         capture_output=True, text=True)
+    if out.returncode != 0 or not out.stdout.strip():
+        sys.exit(f"dpkg-query knows no version of {package}: {out.stderr.strip()}")
+    version, architecture = out.stdout.split()
+    return version, architecture
+
+
 def copyright_file(package):
     path = pathlib.Path("/usr/share/doc") / package / "copyright"
     if not path.is_file():
@@ -124,6 +136,7 @@ def main():
     ap.add_argument("--build", default=os.getcwd())
     ap.add_argument("--licence")
     ap.add_argument("--page")
+    ap.add_argument("--components")
     args = ap.parse_args()
 
     members, objects = {}, {}
@@ -180,6 +193,20 @@ use in a program under any licence. Quillon's complete source code with its buil
                 f"{section('Quillon: GNU General Public License 3.0 (GPL-3.0-or-later)')}"
                 f"{own}{section('Avisos de terceros / Third-party notices')}{text}")
         write(args.page, page)
+    if args.components:
+        pieces = []
+        for name, what, files, packages in runtime:
+            debian = []
+            for package in packages:
+                version, architecture = package_version(package)
+                debian.append({"package": package, "version": version, "architecture": architecture})
+            pieces.append({"name": name, "description": what.split(" / ")[-1],
+                           "licence": RUNTIME_LICENCE[name], "files": files, "debian": debian})
+        tmp = f"{args.components}.tmp"
+        with open(tmp, "w", encoding="utf-8") as f:
+            json.dump({"components": pieces}, f, indent=2, ensure_ascii=False)
+            f.write("\n")
+        os.replace(tmp, args.components)
 
 
 def write(path, text):

@@ -40,7 +40,7 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments);
 // "Uso: quillon ..." and the Spanish help that --help prints.
 std::string UsageLine();
 std::string HelpText();
-// "1.0"; VersionText is "quillon 1.0" and a line break.
+// "1.0.0"; VersionText is "quillon 1.0.0" and a line break.
 const char* ProgramVersion();
 std::string VersionText();
 

@@ -46,7 +46,7 @@ QFont ResultFont() {
 
 void DressMainForm(QWidget& window, Ui::MainWindow& ui) {
     // The version is the build's, so that the caption never lags behind a release.
-    window.setWindowTitle(QStringLiteral("Quillon " QUILLON_VERSION));
+    window.setWindowTitle(QStringLiteral("Quillon " QUILLON_CAPTION_VERSION));
     window.setWindowIcon(Picture(QStringLiteral(":/main/quillon.png")));
     ui.BitBtn5->setIcon(Picture(QStringLiteral(":/main/notepad.png")));
     ui.BitBtn3->setIcon(Picture(QStringLiteral(":/main/envelope.png")));

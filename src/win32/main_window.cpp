@@ -18,8 +18,8 @@
 #include "win32/save_dialog.h"
 #include "win32/screen_units.h"
 
-#ifndef QUILLON_VERSION
-#define QUILLON_VERSION "1.0"
+#ifndef QUILLON_CAPTION_VERSION
+#define QUILLON_CAPTION_VERSION "1.0"
 #endif
 
 namespace quillon::win32 {
@@ -100,7 +100,7 @@ HWND MainWindow::create(HINSTANCE instance) {
                                              LR_SHARED));
     };
     Register(instance, kClassName, icon(SM_CXICON, SM_CYICON), icon(SM_CXSMICON, SM_CYSMICON));
-    const std::wstring title = Wide(kMainForm.title) + L" " + Wide(QUILLON_VERSION);
+    const std::wstring title = Wide(kMainForm.title) + L" " + Wide(QUILLON_CAPTION_VERSION);
     return createWindow(instance, kClassName, title.c_str(), kStyle, kExStyle, nullptr);
 }
 

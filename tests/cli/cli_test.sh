@@ -51,7 +51,7 @@ run --help
 head -1 "$tmp/out" | grep -q '^Uso: quillon ' || fail "--help: $(head -1 "$tmp/out")"
 grep -q 'Sin opciones abre la ventana' "$tmp/out" || fail "--help is not the Spanish help"
 run --version
-[ "$status" = 0 ] && [ "$(cat "$tmp/out")" = "quillon 1.0" ] || fail "--version: $status $(cat "$tmp/out")"
+[ "$status" = 0 ] && [ "$(cat "$tmp/out")" = "quillon 1.0.0" ] || fail "--version: $status $(cat "$tmp/out")"
 
 # The six lines, and the same bytes in a file.
 run --report

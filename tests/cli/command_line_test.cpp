@@ -136,7 +136,7 @@ TEST(HelpText, IsSpanishAndNamesEveryOption) {
           "opciones de Qt para ventanas (-platform, -style, -reverse", "quillon(1)",
           "El ARCHIVO - es la salida estándar", "(--json -- -raro.json)"})
         EXPECT_NE(help.find(text), std::string::npos) << text;
-    EXPECT_EQ(VersionText(), "quillon 1.0\n");
+    EXPECT_EQ(VersionText(), "quillon 1.0.0\n");
 }
 
 }  // namespace

@@ -38,8 +38,8 @@ check_tree() {
     grep -q "<id>$app_id</id>" "$metainfo" || fail "metainfo: id is not $app_id"
     grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
         fail "metainfo: launchable is not the installed desktop entry"
-    grep -q '<release version="1.0" date="[0-9]\{4\}-[0-9]\{2\}-[0-9]\{2\}"' "$metainfo" ||
-        fail "metainfo: no dated release 1.0"
+    grep -q '<release version="1.0.0" date="[0-9]\{4\}-[0-9]\{2\}-[0-9]\{2\}"' "$metainfo" ||
+        fail "metainfo: no dated release 1.0.0"
     grep -q '<screenshot type="default">' "$metainfo" || fail "metainfo: no screenshot"
 
     local png=$root/usr/share/icons/hicolor/128x128/apps/quillon.png
@@ -116,7 +116,7 @@ contents)
     dpkg-deb --info "$deb"
     dpkg-deb --contents "$deb"
     [ "$(dpkg-deb -f "$deb" Package)" = quillon ] || fail "package name"
-    [ "$(dpkg-deb -f "$deb" Version)" = 1.0-1 ] || fail "version $(dpkg-deb -f "$deb" Version)"
+    [ "$(dpkg-deb -f "$deb" Version)" = 1.0.0-1 ] || fail "version $(dpkg-deb -f "$deb" Version)"
     [ "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)" ] || fail "architecture"
     depends=$(dpkg-deb -f "$deb" Depends)
     echo "Depends: $depends"

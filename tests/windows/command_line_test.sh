@@ -148,7 +148,7 @@ typed() {  # LINE: what cmd shows when LINE is typed at its prompt, blank lines 
 }
 for program in quillon quillon.com; do
     shown=$(typed "$program --version & echo after")
-    [ "$shown" = $'C:\\quillon>quillon 1.0\nafter\nC:\\quillon>' ] ||
+    [ "$shown" = $'C:\\quillon>quillon 1.0.0\nafter\nC:\\quillon>' ] ||
         fail "typed \"$program --version & echo after\", cmd shows: $shown"
     shown=$(typed "$program --bogus 2>nul || echo failed")
     [ "$shown" = $'C:\\quillon>failed\nC:\\quillon>' ] || fail "typed $program --bogus: $shown"

@@ -12,7 +12,8 @@
 # takes the folder off PATH. One Quillon per machine: with OTHER_MSI, the other
 # architecture's package of the same version, each replaces the other both ways round (one
 # entry, one folder on PATH, the Start-menu entry kept, a report saved in the old folder
-# kept). Each msiexec run writes a verbose log. A screenshot of the refusal goes to SHOTS.
+# kept); the 1.0 package of an earlier build, whose ProductCode differs, is replaced by this
+# version as an upgrade. Each msiexec run writes a verbose log. A screenshot of the refusal goes to SHOTS.
 #   msi_test.sh MSI SOURCE_DIR SHOTS [OTHER_MSI]
 set -euo pipefail
 
@@ -46,6 +47,9 @@ where_installed() {
     esac
 }
 IFS='|' read -r arch folder unix_folder <<<"$(where_installed "$msi")"
+# The version is the one in the download's name (quillon-1.0.0-win64.msi).
+msi_version=$(basename "$msi" | sed -n 's/^quillon-\(.*\)-win[0-9]*\.msi$/\1/p')
+[ -n "$msi_version" ] || fail "$msi is not named quillon-VERSION-ARCH.msi"
 if [ -n "$other_msi" ]; then
     IFS='|' read -r other_arch other_folder other_unix_folder <<<"$(where_installed "$other_msi")"
     [ "$other_arch" != "$arch" ] || fail "$other_msi is not the other architecture's package"
@@ -53,10 +57,12 @@ fi
 stage=$(dirname "$msi")/stage
 msi_py=$source_dir/packaging/windows/msi.py
 product_code() { python3 "$msi_py" --print-product-code --arch "${2:-$arch}" --version "$1"; }
-code10=$(product_code 1.0)
+code10=$(product_code "$msi_version")
 code11=$(product_code 1.1)
+# The two-number version of earlier builds had a ProductCode of its own.
+code_short=$(product_code 1.0)
 other_code10=
-[ -z "$other_msi" ] || other_code10=$(product_code 1.0 "$other_arch")
+[ -z "$other_msi" ] || other_code10=$(product_code "$msi_version" "$other_arch")
 
 # What msiinfo reads: the summary, and the Property table with the maker, the version, the
 # upgrade code that every version shares and the whole-machine installation.
@@ -65,7 +71,7 @@ grep -qx 'Author: Brastel' "$tmp/suminfo" || fail "the summary names no maker"
 grep -qx "Template: $([ $arch = win64 ] && echo x64 || echo Intel);1034" "$tmp/suminfo" ||
     fail "the summary's platform and language are not $arch and Spanish"
 msiinfo export "$msi" Property | tr -d '\r' | tee "$tmp/properties"
-for row in 'Manufacturer	Brastel' 'ProductVersion	1.0' 'ProductName	Quillon' 'ALLUSERS	1' \
+for row in 'Manufacturer	Brastel' "ProductVersion	$msi_version" 'ProductName	Quillon' 'ALLUSERS	1' \
     'UpgradeCode	{5C2F8A61-3E0B-4D5A-9B7E-2A6D1C4F8E03}' "ProductCode	$code10"; do
     grep -qxF "$row" "$tmp/properties" || fail "the Property table lacks '$row'"
 done
@@ -84,6 +90,14 @@ printf 'Quillon 1.1\r\n' >>"$tmp/stage11/THIRD-PARTY-NOTICES.txt"
 python3 "$msi_py" --wxs "$source_dir/packaging/windows/quillon.wxs" --stage "$tmp/stage11" \
     --arch "$arch" --version 1.1 --icon "$source_dir/resources/windows/quillon.ico" \
     --out "$tmp/quillon-1.1-$arch.msi"
+# A package of the version as earlier builds wrote it, 1.0, from the same files.
+mkdir "$tmp/stage-short"
+cp "$tmp/stage11"/* "$tmp/stage-short/"
+cp "$stage/THIRD-PARTY-NOTICES.txt" "$tmp/stage-short/"
+printf 'An earlier build, 1.0\r\n' >>"$tmp/stage-short/THIRD-PARTY-NOTICES.txt"
+python3 "$msi_py" --wxs "$source_dir/packaging/windows/quillon.wxs" --stage "$tmp/stage-short" \
+    --arch "$arch" --version 1.0 --icon "$source_dir/resources/windows/quillon.ico" \
+    --out "$tmp/quillon-short-$arch.msi"
 
 start_xvfb
 export HOME=$tmp/home WINEPREFIX=$tmp/home/.wine WINEARCH=win64 WINEDEBUG=-all
@@ -97,6 +111,7 @@ uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 environment='HKLM\System\CurrentControlSet\Control\Session Manager\Environment'
 cp "$msi" "$WINEPREFIX/drive_c/quillon-1.0.msi"
 cp "$tmp/quillon-1.1-$arch.msi" "$WINEPREFIX/drive_c/quillon-1.1.msi"
+cp "$tmp/quillon-short-$arch.msi" "$WINEPREFIX/drive_c/quillon-short.msi"
 [ -z "$other_msi" ] || cp "$other_msi" "$WINEPREFIX/drive_c/quillon-1.0-$other_arch.msi"
 # The prefix is 64-bit Windows, which the 32-bit package's folder depends on.
 [ -d "$WINEPREFIX/drive_c/windows/syswow64" ] || fail "the prefix is not 64-bit Windows"
@@ -120,7 +135,7 @@ system_path() {
 # Both views of the registry: Wine 8 writes a 32-bit package's entry into the 32-bit one.
 entries() {
     { wine reg query "$uninstall_key" /reg:64 2>/dev/null; wine reg query "$uninstall_key" /reg:32 2>/dev/null; } |
-        tr -d '\r' | grep -F -e "$code10" -e "$code11" ${other_code10:+-e "$other_code10"} | sort -u || true
+        tr -d '\r' | grep -F -e "$code10" -e "$code11" -e "$code_short" ${other_code10:+-e "$other_code10"} | sort -u || true
 }
 # What is where after each run, as the note shows it.
 state() {
@@ -181,13 +196,13 @@ done
 grep -qF ";$folder" <<<"$(system_path)" || fail "$folder is not on the system PATH: $(system_path)"
 # A new cmd, in another folder, finds quillon on PATH (quillon.com first, by PATHEXT).
 version=$(wine cmd /c 'cd /d C:\users && quillon --version' 2>/dev/null | tr -d '\r')
-[ "$version" = "quillon 1.0" ] || fail "quillon --version from C:\\users printed '$version'"
+[ "$version" = "quillon $msi_version" ] || fail "quillon --version from C:\\users printed '$version'"
 echo "  cmd /c quillon --version in C:\\users: $version"
 entry=$(wine reg query "$uninstall_key\\$code10" /reg:64 2>/dev/null ||
     wine reg query "$uninstall_key\\$code10" /reg:32 2>/dev/null) ||
     fail "no Programs and Features entry $code10"
 entry=$(tr -d '\r' <<<"$entry")
-for field in "DisplayName    REG_SZ    Quillon" "DisplayVersion    REG_SZ    1.0" \
+for field in "DisplayName    REG_SZ    Quillon" "DisplayVersion    REG_SZ    $msi_version" \
     "Publisher    REG_SZ    Brastel" "InstallLocation    REG_SZ    $folder\\" \
     "URLInfoAbout    REG_SZ    https://www.brastel.example/" "UninstallString    REG_EXPAND_SZ    MsiExec.exe /X$code10"; do
     grep -qF "$field" <<<"$entry" || fail "the entry lacks '$field': $entry"
@@ -279,5 +294,21 @@ if [ -n "$other_msi" ]; then
     [ "$status" = 0 ] && [ -z "$(entries)" ] && [ ! -e "$shortcut" ] ||
         fail "removing the $other_arch package: status $status, $(entries)"
     echo "one Quillon at a time: the $arch and $other_arch packages replace each other"
+fi
+# The 1.0 package of an earlier build (another ProductCode, the same UpgradeCode): this
+# version replaces it as an upgrade, so the machine has one Quillon.
+if [ "$msi_version" != 1.0 ]; then
+    msiexec short.log /i 'C:\quillon-short.msi'
+    [ "$status" = 0 ] && [ "$(entries | sed 's/.*\\//')" = "$code_short" ] ||
+        fail "the 1.0 package did not install (status $status): $(entries)"
+    msiexec over-short.log /i 'C:\quillon-1.0.msi'
+    [ "$status" = 0 ] || fail "this version over the 1.0 package: status $status"
+    state
+    [ "$(entries | sed 's/.*\\//')" = "$code10" ] || fail "entries after this version over 1.0: $(entries)"
+    ! grep -q 'An earlier build, 1.0' "$installed/THIRD-PARTY-NOTICES.txt" || fail "the 1.0 package's files stayed"
+    [ "$(grep -o -F "$folder" <<<"$(system_path)" | wc -l)" = 1 ] || fail "PATH after the upgrade: $(system_path)"
+    echo "$msi_version replaces the 1.0 package of an earlier build: one entry, $code10"
+    msiexec remove-last.log /x "$code10"
+    [ "$status" = 0 ] && [ -z "$(entries)" ] || fail "removing $msi_version: status $status, $(entries)"
 fi
 echo "msi: ok"

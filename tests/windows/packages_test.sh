@@ -18,6 +18,9 @@ set -euo pipefail
 
 installer=$1
 zip=$2
+# The version is the one in the download's name (quillon-1.0.0-win64.zip).
+zip_version=$(basename "$zip" | sed -n 's/^quillon-\(.*\)-win[0-9]*\.zip$/\1/p')
+[ -n "$zip_version" ] || { echo "$zip is not named quillon-VERSION-ARCH.zip" >&2; exit 1; }
 shots=$3
 E2E_TMP=$(mktemp -d)
 E2E_PIDS=()
@@ -146,14 +149,14 @@ check_notices "$installed/THIRD-PARTY-NOTICES.txt" "the installed notices"
 cmp -s "$installed/LICENSE.txt" "$tmp/zip/LICENSE.txt" || fail "the installed licence differs from the zip's"
 [ -f "$shortcut" ] || fail "no Start-menu entry at $shortcut"
 entry=$(wine reg query "$key" 2>/dev/null | tr -d '\r') || fail "no entry in Programs and Features"
-for field in "DisplayName    REG_SZ    Quillon" "DisplayVersion    REG_SZ    1.0" \
+for field in "DisplayName    REG_SZ    Quillon" "DisplayVersion    REG_SZ    $zip_version" \
     "Publisher    REG_SZ    Brastel" "URLInfoAbout    REG_SZ    https://www.brastel.example/"; do
     grep -qF "$field" <<<"$entry" || fail "the entry lacks '$field': $entry"
 done
 size=$(sed -n 's/^ *EstimatedSize *REG_DWORD *//p' <<<"$entry")
 [ -n "$size" ] && [ $((size)) -ge $(($(stat -c %s "$installed/quillon.exe") / 1024)) ] ||
     fail "EstimatedSize '$size' is not the installed size in KiB"
-echo "win10: installed in $installed (notices, licence), Start-menu entry, Programs and Features: Quillon 1.0, Brastel, $((size)) KiB"
+echo "win10: installed in $installed (notices, licence), Start-menu entry, Programs and Features: Quillon $zip_version, Brastel, $((size)) KiB"
 
 # The installed program starts and fills its box.
 line=$(fills_its_box "$installed/quillon.exe" "$tmp/app.log")
