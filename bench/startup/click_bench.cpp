@@ -27,6 +27,10 @@ public:
         std::fprintf(stderr, "click_bench: error box: %s\n", qPrintable(text));
         return Choice::Ok;
     }
+    void inform(const QString& /*caption*/, const QString& text) override {
+        ++shown;
+        std::fprintf(stderr, "click_bench: message: %s\n", qPrintable(text));
+    }
     int shown = 0;
 };
 
