@@ -90,9 +90,10 @@ assert len(rows) == 4, rows
 here = json.load(open(here_json))
 assert rows["here"][1:3] == [here["install"]["local"], here["first_install"]["local"]], rows
 for host, moment in (("ns-a", moment_a), ("ns-b", moment_b)):
-    _, install, first, elapsed, source, error = rows[host]
+    _, install, first, elapsed, source, error, utc = rows[host]
     assert error == "" and source == "machine_id", rows[host]
-    assert int(datetime.datetime.fromisoformat(install).timestamp()) == int(moment), rows[host]
+    for iso in (install, utc):
+        assert int(datetime.datetime.fromisoformat(iso).timestamp()) == int(moment), rows[host]
 PY
     echo "the table holds each host's own moment, from the installed program"
 

@@ -87,7 +87,8 @@ SH
 # which a spreadsheet takes for a formula like any other field.
 cat >"$tmp/fake programs/early" <<SH
 #!/bin/sh
-echo '{"install": {"local": "2026-03-01T10:00:00+01:00", "source": "machine_id"},
+echo '{"install": {"local": "2026-03-01T10:00:00+01:00", "utc": "2026-03-01T09:00:00Z",
+                   "source": "machine_id"},
        "first_install": {"local": "2026-03-01T10:00:00+01:00"},
        "elapsed": {"years": -3, "months": -5, "days": -21}}'
 SH
@@ -185,10 +186,11 @@ table, here_json, moment_a, moment_b, tmp = sys.argv[1:]
 raw = open(table, "rb").read()
 assert raw.endswith(b"\r\n") and raw.count(b"\n") == raw.count(b"\r\n") == 15, raw
 rows = list(csv.reader(open(table, newline="", encoding="utf-8")))
-assert rows[0] == ["host", "install", "first_install", "elapsed", "source", "error"], rows[0]
+assert rows[0] == ["host", "install", "first_install", "elapsed", "source", "error",
+                   "install_utc"], rows[0]
 by_host = {row[0]: row for row in rows[1:]}
 assert len(by_host) == len(rows) - 1 == 14, rows
-assert all(len(row) == 6 for row in rows), rows
+assert all(len(row) == 7 for row in rows), rows
 
 def seconds(iso):
     return int(datetime.datetime.fromisoformat(iso).timestamp())
@@ -197,18 +199,19 @@ here = json.load(open(here_json))
 elapsed = here["elapsed"]
 assert by_host["here"] == ["here", here["install"]["local"], here["first_install"]["local"],
                            "P%dY%dM%dD" % (elapsed["years"], elapsed["months"], elapsed["days"]),
-                           here["install"]["source"], ""], by_host["here"]
+                           here["install"]["source"], "", here["install"]["utc"]], by_host["here"]
 pwning = "{{ lookup('ansible.builtin.pipe', 'touch %s/pwned') }}x" % tmp
 assert by_host.get(pwning) == [pwning] + by_host["here"][1:], rows
 for host, moment in (("ns-a", moment_a), ("ns-b", moment_b), ("{{ 6*7 }}", moment_a)):
-    _, install, first, elapsed, source, error = by_host[host]
+    _, install, first, elapsed, source, error, utc = by_host[host]
     assert error == "" and source == "machine_id", by_host[host]
-    assert seconds(install) == seconds(first) == int(moment), by_host[host]
+    assert seconds(install) == seconds(first) == seconds(utc) == int(moment), by_host[host]
+    assert utc.endswith("Z"), by_host[host]
     assert elapsed.startswith("P") and elapsed.endswith("D"), by_host[host]
 
 def error_of(host):
     row = by_host[host]
-    assert row[1:5] == ["", "", "", ""] and row[5], row
+    assert row[1:5] == ["", "", "", ""] and row[5] and row[6] == "", row
     return row[5]
 
 assert "No such file or directory" in error_of("broken"), by_host["broken"]
@@ -218,7 +221,8 @@ assert error_of("failing") == ("'=1+2, \"entre comillas\", "
 assert error_of("babbling").startswith("unexpected answer: {"), by_host["babbling"]
 assert error_of("silent") == "exit status 4", by_host["silent"]
 assert by_host["early"] == ["early", "2026-03-01T10:00:00+01:00", "2026-03-01T10:00:00+01:00",
-                            "'-P3Y5M21D", "machine_id", ""], by_host["early"]
+                            "'-P3Y5M21D", "machine_id", "", "2026-03-01T09:00:00Z"], \
+    by_host["early"]
 assert "neither" in error_of("stray"), by_host["stray"]
 assert error_of("hung").endswith("in the expected time frame (3) and was terminated"), \
     by_host["hung"]

@@ -21,7 +21,7 @@ from hypothesis import strategies as st
 
 TEMPLATE = open(sys.argv[1], encoding="utf-8").read()
 EXAMPLES = int(sys.argv[2]) if len(sys.argv) > 2 else 300
-HEADER = ["host", "install", "first_install", "elapsed", "source", "error"]
+HEADER = ["host", "install", "first_install", "elapsed", "source", "error", "install_utc"]
 FORMULA_STARTS = ("=", "+", "-", "@", "\t")
 
 
@@ -65,10 +65,12 @@ def duration(elapsed):
 texts = st.text(alphabet=st.characters(blacklist_categories=("Cs",)), max_size=30) | \
     st.text(alphabet="=+-@\t\r\n\",' aZ0", max_size=12)
 moments = st.from_regex(r"\A[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}[+-][0-9]{2}:[0-9]{2}\Z")
+utc_moments = st.from_regex(r"\A[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}Z\Z")
 counts = st.integers(min_value=-200, max_value=200)
 answers = st.fixed_dictionaries({
     "install": st.fixed_dictionaries({
         "local": moments,
+        "utc": utc_moments,
         "source": st.sampled_from(["registry", "root_birth", "installer_records", "machine_id"]),
     }),
     "first_install": st.fixed_dictionaries({"local": moments}),
@@ -104,9 +106,10 @@ def test_table_reads_back(generated):
             expected.append([guarded(name), guarded(answer["install"]["local"]),
                              guarded(answer["first_install"]["local"]),
                              guarded(duration(answer["elapsed"])),
-                             guarded(answer["install"]["source"]), ""])
+                             guarded(answer["install"]["source"]), "",
+                             guarded(answer["install"]["utc"])])
         else:
-            expected.append([guarded(name), "", "", "", "", guarded(error)])
+            expected.append([guarded(name), "", "", "", "", guarded(error), ""])
     assert rows == expected, (text, rows, expected)
     # One physical line per row: the line breaks are CR LF after each row only.
     assert text.count("\r\n") == len(expected) and "\n" not in text.replace("\r\n", ""), text

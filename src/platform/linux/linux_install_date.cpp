@@ -4,12 +4,17 @@
 #include "platform/linux/linux_install_date.h"
 
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
+#include <time.h>
 
 #include <cstdint>
+#include <fstream>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <utility>
 
 #include "platform/install_date_source.h"
@@ -37,19 +42,68 @@ std::optional<FileTimes> StatxFileTimes(const std::string& path) {
     FileTimes t;
     if (sx.stx_mask & STATX_BTIME) t.birth = sx.stx_btime.tv_sec;
     t.modification = sx.stx_mtime.tv_sec;
+    struct statfs fs {};
+    // The magic numbers are 32 bits wide; a 32-bit f_type holds ramfs's as a negative int.
+    if (statfs(path.c_str(), &fs) == 0) t.filesystemType = static_cast<std::uint32_t>(fs.f_type);
     return t;
 }
 
-LinuxInstallDateSource::LinuxInstallDateSource(LinuxInstallDateFiles files, FileTimesLookup lookup)
-    : files_(std::move(files)), timesOf_(std::move(lookup)) {}
+std::optional<std::int64_t> BootTimeOfProcStat(const std::string& text) {
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        std::string name;
+        long long seconds = 0;
+        if (fields >> name && name == "btime" && fields >> seconds && seconds > 0) return seconds;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::int64_t> SystemBootTime() {
+    std::ifstream stat("/proc/stat");
+    std::ostringstream text;
+    text << stat.rdbuf();
+    if (const auto btime = BootTimeOfProcStat(text.str())) return btime;
+    // No /proc (a chroot without it): the two clocks tell the same.
+    timespec now{}, sinceBoot{};
+    if (clock_gettime(CLOCK_REALTIME, &now) != 0 || clock_gettime(CLOCK_BOOTTIME, &sinceBoot) != 0)
+        return std::nullopt;
+    return static_cast<std::int64_t>(now.tv_sec) - static_cast<std::int64_t>(sinceBoot.tv_sec);
+}
+
+bool IsMadeAtStart(std::int64_t filesystemType) {
+    switch (filesystemType) {
+        case TMPFS_MAGIC:
+        case RAMFS_MAGIC:
+        case OVERLAYFS_SUPER_MAGIC:
+            return true;
+        default:
+            return false;
+    }
+}
+
+LinuxInstallDateSource::LinuxInstallDateSource(LinuxInstallDateFiles files, FileTimesLookup lookup,
+                                               BootTimeLookup bootTime)
+    : files_(std::move(files)), timesOf_(std::move(lookup)), bootTime_(std::move(bootTime)) {}
 
 InstallDateAnswer LinuxInstallDateSource::Query() const {
     LinuxInstallDateOrigin ignored;
     return Query(ignored);
 }
 
+// Whether the root's birth can be the system's install: a root made at start or born since
+// the machine booted is a container's or a sandbox's, made when it started. Where the boot
+// time cannot be told the birth still counts: most roots are the system's.
+bool LinuxInstallDateSource::RootIsTheSystems(const FileTimes& root) const {
+    if (root.filesystemType && IsMadeAtStart(*root.filesystemType)) return false;
+    const std::optional<std::int64_t> boot = bootTime_ ? bootTime_() : std::nullopt;
+    return !boot || *root.birth <= *boot;
+}
+
 InstallDateAnswer LinuxInstallDateSource::Query(LinuxInstallDateOrigin& origin) const {
-    if (auto root = timesOf_(files_.root); root && root->birth && Usable(*root->birth)) {
+    if (auto root = timesOf_(files_.root);
+        root && root->birth && Usable(*root->birth) && RootIsTheSystems(*root)) {
         origin = LinuxInstallDateOrigin::RootBirth;
         return CountOf(*root->birth);
     }
