@@ -105,7 +105,10 @@ for program in quillon.exe quillon.com; do
         fail "$program: r.txt is not the JSON's six lines"
     status=0
     wine cmd /c "$program --bogus" >"$tmp/out" 2>"$tmp/err" || status=$?
-    [ "$status" = 2 ] || fail "cmd /c \"$program --bogus\": exit $status, not 2"
+    # Any other status is Wine's or cmd's own (quillon returns 2 for every usage error, the
+    # message written or not): Wine's loader exits 1 on a start-up or wineserver failure,
+    # saying why on standard error.
+    [ "$status" = 2 ] || fail "cmd /c \"$program --bogus\": exit $status, not 2: $(cat "$tmp/err")"
     printf '@%s --bogus 2>nul\r\n@echo status %%ERRORLEVEL%%\r\n@%s --version >nul\r\n@echo status %%ERRORLEVEL%%\r\n' \
         "$program" "$program" >status.bat
     [ "$(wine cmd /c status.bat | tr -d '\r')" = $'status 2\nstatus 0' ] ||
