@@ -113,6 +113,10 @@ for program in quillon.exe quillon.com; do
         "$program" "$program" >status.bat
     [ "$(wine cmd /c status.bat | tr -d '\r')" = $'status 2\nstatus 0' ] ||
         fail "$program: %ERRORLEVEL% did not follow: $(wine cmd /c status.bat)"
+    # The help says what this window makes of Qt's window options.
+    wine "$program" --help >"$tmp/help" || fail "$program --help failed"
+    grep -q 'esta ventana de Windows no usa Qt' "$tmp/help" && ! grep -q 'quillon(1)' "$tmp/help" ||
+        fail "$program --help is the Linux program's: $(cat "$tmp/help")"
     echo "$program: cmd /c \"$program --report > r.txt\" wrote the six lines, exit 0; --bogus exit 2 and %ERRORLEVEL% 2"
 done
 cp r.txt "$tmp/report.txt"
