@@ -94,7 +94,7 @@ void Check(const std::vector<std::string>& arguments) {
     FUZZ_CHECK(status == kExitOk, shown);
     switch (parsed.command->action) {
         case Command::Action::Help:
-            FUZZ_CHECK(out == HelpText() && filesWritten.empty(), shown);
+            FUZZ_CHECK(out == HelpText(services.windowOptions) && filesWritten.empty(), shown);
             break;
         case Command::Action::Version:
             FUZZ_CHECK(out == VersionText() && filesWritten.empty(), shown);

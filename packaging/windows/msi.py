@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Builds the per-machine Windows Installer package from the staged files with msitools:
 wixl compiles quillon.wxs, then msibuild adds the system PATH entry (wixl 0.101 has no
-Environment element) and fixes what would change from one build to the next.
+Environment element) and fixes what would change from one build to the next. What the
+package checks before it installs (Vista or later, by the registry's CurrentBuildNumber) is
+the Condition in quillon.wxs, not here.
 
     msi.py --wxs quillon.wxs --stage DIR --arch win32|win64 --version 1.0.0 --icon ICO
            --out OUT.msi [--wixl WIXL] [--msibuild MSIBUILD]

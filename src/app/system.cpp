@@ -32,6 +32,10 @@ CommandServices SystemCommandServices() {
     s.writeFile = ReplaceFile;
     s.writeOutput = WriteStandardOutput;
     s.writeError = WriteStandardError;
+#ifdef _WIN32
+    // The window is the Windows API's own: Qt's window options are taken and do nothing.
+    s.windowOptions = WindowOptions::TakenAndIgnored;
+#endif
     return s;
 }
 

@@ -62,18 +62,16 @@ WindowOption WindowOptionOf(const std::string& argument) {
     return WindowOption::None;
 }
 
-// What the window takes of the options: Qt's window options on Linux; on Windows, where the
-// window has no Qt, they are taken so that a shortcut or a script written for a Qt build
-// still opens the window, and mean nothing.
-std::string WindowOptionsSentence() {
-#ifdef _WIN32
-    return "pasado desde entonces. Sin opciones abre la ventana.\n"
-           "Las opciones de ventana de Qt (-platform, -style, -stylesheet, -reverse...) se\n"
-           "aceptan y no hacen nada: esta ventana de Windows no usa Qt.\n";
-#else
+// What the window takes of the options, as the wiring says: Qt's window options on Linux; on
+// Windows, where the window has no Qt, they are taken so that a shortcut or a script written
+// for a Qt build still opens the window, and mean nothing.
+std::string WindowOptionsSentence(WindowOptions window) {
+    if (window == WindowOptions::TakenAndIgnored)
+        return "pasado desde entonces. Sin opciones abre la ventana.\n"
+               "Las opciones de ventana de Qt (-platform, -style, -stylesheet, -reverse...) se\n"
+               "aceptan y no hacen nada: esta ventana de Windows no usa Qt.\n";
     return "pasado desde entonces. Sin opciones abre la ventana, a la que pasan las\n"
            "opciones de Qt para ventanas (-platform, -style, -reverse...; véase quillon(1)).\n";
-#endif
 }
 
 // What asks for the help: on Windows also "/?", as every console tool there answers it.
@@ -226,11 +224,11 @@ std::string UsageLine() {
     return "Uso: quillon [--report [ARCHIVO] | --json [ARCHIVO] | --help | --version]\n";
 }
 
-std::string HelpText() {
+std::string HelpText(WindowOptions window) {
     return UsageLine() +
            "\n"
            "Dice cuándo se instaló el sistema operativo de esta máquina y cuánto tiempo ha\n" +
-           WindowOptionsSentence() +
+           WindowOptionsSentence(window) +
            "\n"
            "Opciones:\n"
            "  --report [ARCHIVO]  Escribe las seis líneas del resultado, las mismas que\n"

@@ -37,9 +37,14 @@ bool WantsWindow(const std::vector<std::string>& arguments);
 // Qt's window options (with their values) are passed over: there is no window to give them to.
 ParsedArguments ParseArguments(const std::vector<std::string>& arguments);
 
+// What the program's window makes of Qt's window options, which the help explains: the
+// Linux window passes them to Qt; the Windows one, on the Windows API, takes them and does
+// nothing with them. The wiring says which (CommandServices::windowOptions).
+enum class WindowOptions { PassedToQt, TakenAndIgnored };
+
 // "Uso: quillon ..." and the Spanish help that --help prints.
 std::string UsageLine();
-std::string HelpText();
+std::string HelpText(WindowOptions window);
 // "1.0.0"; VersionText is "quillon 1.0.0" and a line break.
 const char* ProgramVersion();
 std::string VersionText();

@@ -51,7 +51,7 @@ int RunCommand(const std::vector<std::string>& arguments, const CommandServices&
     };
     switch (command.action) {
         case Command::Action::Help:
-            return output(HelpText());
+            return output(HelpText(services.windowOptions));
         case Command::Action::Version:
             return output(VersionText());
         case Command::Action::Report:

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/command_line.h"
 #include "core/answer.h"
 #include "core/regional_settings.h"
 
@@ -25,6 +26,8 @@ struct CommandServices {
     // Each false when not every byte could be written.
     std::function<bool(const std::string&)> writeOutput;
     std::function<bool(const std::string&)> writeError;
+    // What --help says the window does with Qt's window options.
+    WindowOptions windowOptions = WindowOptions::PassedToQt;
 };
 
 // Runs the command that the arguments (those after the program's name) make, and gives its

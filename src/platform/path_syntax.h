@@ -6,8 +6,6 @@
 // system's.
 #pragma once
 
-#include <string>
-
 namespace quillon {
 
 // On Windows the backslash, the slash and the colon of a drive; elsewhere the slash.
@@ -18,12 +16,5 @@ inline constexpr const char* kPosixPathDelimiters = "/";
 const char* PathSeparator();
 // kWindowsPathDelimiters on Windows, kPosixPathDelimiters elsewhere.
 const char* NativePathDelimiters();
-
-// A Windows path with its "\\?\" (take the rest as it stands) or "\\.\" (device
-// namespace) prefix taken off where what follows is a drive ("\\?\C:\a" is "C:\a") or, after
-// "\\?\UNC\", a share ("\\server\share\a"): the plain path to the same file, for a library
-// that does not take the prefixed forms and adds the long-path one itself. Any other path,
-// device names among them ("\\.\COM1", "NUL"), comes back unchanged.
-std::string PlainWindowsPath(const std::string& path);
 
 }  // namespace quillon

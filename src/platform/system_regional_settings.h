@@ -8,8 +8,9 @@
 
 namespace quillon {
 
-// Linux: QLocale::system(). Windows: straight from the system (GetLocaleInfoW), which Qt
-// does not read again after a change of the settings.
+// Linux: Qt's reading of the locale, QLocale::system() (linux/linux_regional). Windows:
+// GetLocaleInfoW for the thread's locale, read afresh at every call
+// (windows/windows_regional).
 RegionalSettings LoadRegionalSettings();
 
 }  // namespace quillon

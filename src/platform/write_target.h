@@ -46,15 +46,4 @@ constexpr WriteWay WriteWayFor(TargetKind kind) {
     return WriteWay::Refuse;
 }
 
-// The kind of what stands at the UTF-8 path.
-TargetKind TargetKindOf(const std::string& path);
-
-// Opens the existing file at the UTF-8 path for writing, without creating, truncating or
-// renaming anything, and writes every byte into it; a stream the process was handed is
-// written through its own descriptor, which stays open. Raises quillon::Error with
-// UnableToCreateFileMessage when it cannot be opened (or has meanwhile become a regular file
-// or a folder, or is the program's input) and with kStreamWriteErrorMessage when a write or
-// the closing fails.
-void WriteInto(const std::string& path, const std::string& bytes);
-
 }  // namespace quillon

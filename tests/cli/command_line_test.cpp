@@ -128,14 +128,30 @@ TEST(ParseArguments, FaultsNameWhatIsWrongInOneLine) {
 }
 
 TEST(HelpText, IsSpanishAndNamesEveryOption) {
-    const std::string help = HelpText();
-    EXPECT_EQ(help.rfind(UsageLine(), 0), 0u);
-    for (const char* text :
-         {"--report [ARCHIVO]", "--json [ARCHIVO]", "-h, --help", "-v, --version",
-          "Sin opciones abre la ventana", "Estado de salida",
-          "opciones de Qt para ventanas (-platform, -style, -reverse", "quillon(1)",
-          "El ARCHIVO - es la salida estándar", "(--json -- -raro.json)"})
-        EXPECT_NE(help.find(text), std::string::npos) << text;
+    struct Case {
+        WindowOptions window;
+        const char* sentence;  // what the help says of Qt's window options
+        const char* absent;    // and what it does not
+    };
+    const Case cases[] = {
+        {WindowOptions::PassedToQt,
+         "opciones de Qt para ventanas (-platform, -style, -reverse...; véase quillon(1))",
+         "no usa Qt"},
+        {WindowOptions::TakenAndIgnored,
+         "Las opciones de ventana de Qt (-platform, -style, -stylesheet, -reverse...) se\n"
+         "aceptan y no hacen nada: esta ventana de Windows no usa Qt.",
+         "quillon(1)"},
+    };
+    for (const Case& c : cases) {
+        const std::string help = HelpText(c.window);
+        EXPECT_EQ(help.rfind(UsageLine(), 0), 0u);
+        for (const char* text :
+             {"--report [ARCHIVO]", "--json [ARCHIVO]", "-h, --help", "-v, --version",
+              "Sin opciones abre la ventana", "Estado de salida", c.sentence,
+              "El ARCHIVO - es la salida estándar", "(--json -- -raro.json)"})
+            EXPECT_NE(help.find(text), std::string::npos) << text;
+        EXPECT_EQ(help.find(c.absent), std::string::npos) << c.absent;
+    }
     EXPECT_EQ(VersionText(), "quillon 1.0.0\n");
 }
 

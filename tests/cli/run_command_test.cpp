@@ -16,6 +16,7 @@
 #include "core/registry_query.h"
 #include "support/dates.h"
 #include "support/fakes.h"
+#include "support/registry_reads.h"
 
 namespace quillon {
 namespace {
@@ -97,10 +98,7 @@ SourceOsKeyRead SourceOsKey(const char* name, std::uint32_t seconds,
                             std::uint32_t type = winreg::kRegDword) {
     SourceOsKeyRead read;
     read.key = name;
-    read.installDate.type = type;
-    read.installDate.size = 4;
-    for (int i = 0; i < 4; ++i)
-        read.installDate.data[i] = static_cast<std::uint8_t>(seconds >> (8 * i));
+    read.installDate = test::DwordRead(seconds, type);
     return read;
 }
 
@@ -164,12 +162,7 @@ TEST(RunCommand, FirstInstallCandidates) {
 TEST(RunCommand, FirstInstallIsTheEarliestSourceOsKey) {
     CommandRun run;
     const auto key = [](const char* name, std::uint32_t seconds, std::uint32_t type) {
-        SourceOsKeyRead read;
-        read.key = name;
-        read.installDate.type = type;
-        read.installDate.size = 4;
-        for (int i = 0; i < 4; ++i)
-            read.installDate.data[i] = static_cast<std::uint8_t>(seconds >> (8 * i));
+        SourceOsKeyRead read = SourceOsKey(name, seconds, type);
         read.productName = "Windows 10 Pro";
         read.currentBuild = "17763";
         read.releaseId = "1809";

@@ -9,20 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "support/registry_reads.h"
+
 namespace quillon {
 namespace {
 
 using Kind = InstallDateAnswer::Kind;
 
-RegistryQueryResult Raw(std::uint32_t type, std::uint32_t size, long read = winreg::kErrorSuccess,
-                        std::array<std::uint8_t, 4> data = {}) {
-    RegistryQueryResult r;
-    r.readStatus = read;
-    r.type = type;
-    r.size = size;
-    r.data = data;
-    return r;
-}
+using test::DwordRead;
+using test::RegistryRead;
 
 TEST(ClassifyRegistryQuery, Table) {
     using namespace winreg;
@@ -46,32 +41,26 @@ TEST(ClassifyRegistryQuery, Table) {
          }(),
          Kind::KeyCannotBeOpened, 0},
         {"value missing", valueMissing, Kind::ValueDoesNotExist, 0},
-        {"REG_DWORD", Raw(kRegDword, 4, kErrorSuccess, {0x00, 0xCA, 0x9A, 0x3B}), Kind::Count,
-         1'000'000'000},
-        {"REG_DWORD past 2^31", Raw(kRegDword, 4, kErrorSuccess, {0xFF, 0xFF, 0xFF, 0xFF}),
+        {"REG_DWORD", RegistryRead(kRegDword, 4, kErrorSuccess, {0x00, 0xCA, 0x9A, 0x3B}),
+         Kind::Count, 1'000'000'000},
+        {"REG_DWORD past 2^31", RegistryRead(kRegDword, 4, kErrorSuccess, {0xFF, 0xFF, 0xFF, 0xFF}),
          Kind::Count, 4'294'967'295u},
-        {"one-character REG_SZ", Raw(kRegSz, 4), Kind::WrongType, 0},
-        {"REG_SZ of eight characters", Raw(kRegSz, 0, kErrorMoreData), Kind::ValueCannotBeRead, 0},
-        {"8-byte value", Raw(kRegQword, 0, kErrorMoreData), Kind::ValueCannotBeRead, 0},
-        {"4 raw bytes", Raw(kRegBinary, 4), Kind::WrongType, 0},
-        {"REG_EXPAND_SZ", Raw(kRegExpandSz, 4), Kind::WrongType, 0},
-        {"REG_DWORD_BIG_ENDIAN", Raw(kRegDwordBigEndian, 4), Kind::WrongType, 0},
-        {"REG_DWORD of 2 bytes", Raw(kRegDword, 2, kErrorSuccess, {0x34, 0x12, 0, 0}),
+        {"one-character REG_SZ", RegistryRead(kRegSz, 4), Kind::WrongType, 0},
+        {"REG_SZ of eight characters", RegistryRead(kRegSz, 0, kErrorMoreData),
          Kind::ValueCannotBeRead, 0},
-        {"REG_DWORD of 0 bytes", Raw(kRegDword, 0), Kind::ValueCannotBeRead, 0},
+        {"8-byte value", RegistryRead(kRegQword, 0, kErrorMoreData), Kind::ValueCannotBeRead, 0},
+        {"4 raw bytes", RegistryRead(kRegBinary, 4), Kind::WrongType, 0},
+        {"REG_EXPAND_SZ", RegistryRead(kRegExpandSz, 4), Kind::WrongType, 0},
+        {"REG_DWORD_BIG_ENDIAN", RegistryRead(kRegDwordBigEndian, 4), Kind::WrongType, 0},
+        {"REG_DWORD of 2 bytes", RegistryRead(kRegDword, 2, kErrorSuccess, {0x34, 0x12, 0, 0}),
+         Kind::ValueCannotBeRead, 0},
+        {"REG_DWORD of 0 bytes", RegistryRead(kRegDword, 0), Kind::ValueCannotBeRead, 0},
     };
     for (const Case& c : cases) {
         const InstallDateAnswer a = ClassifyRegistryQuery(c.raw);
         EXPECT_EQ(a.kind, c.kind) << c.what;
         EXPECT_EQ(a.count, c.count) << c.what;
     }
-}
-
-// A REG_DWORD InstallDate of the given count.
-RegistryQueryResult Dword(std::uint32_t count) {
-    return Raw(winreg::kRegDword, 4, winreg::kErrorSuccess,
-               {static_cast<std::uint8_t>(count), static_cast<std::uint8_t>(count >> 8),
-                static_cast<std::uint8_t>(count >> 16), static_cast<std::uint8_t>(count >> 24)});
 }
 
 // The moment of reading in these tables: 2025-11-08 12:00:00 UTC.
@@ -102,22 +91,22 @@ TEST(AddSourceOsKey, EarlierInstallOrWarning) {
     const std::uint32_t t = 1273300122;
     const std::nullopt_t none = std::nullopt;
     const Case cases[] = {
-        {"REG_DWORD", Raw(kRegDword, 4, kErrorSuccess, {0x9A, 0x04, 0xE5, 0x4B}), "", t, none,
-         "1809"},
-        {"DisplayVersion beside ReleaseId", Dword(t), "", t, "22H2", "22H2"},
-        {"the moment of reading itself", Dword(kReadAt), "", kReadAt, none, "1809"},
-        {"1970-01-01 00:00:01", Dword(1), "", 1, none, "1809"},
+        {"REG_DWORD", RegistryRead(kRegDword, 4, kErrorSuccess, {0x9A, 0x04, 0xE5, 0x4B}), "", t,
+         none, "1809"},
+        {"DisplayVersion beside ReleaseId", DwordRead(t), "", t, "22H2", "22H2"},
+        {"the moment of reading itself", DwordRead(kReadAt), "", kReadAt, none, "1809"},
+        {"1970-01-01 00:00:01", DwordRead(1), "", 1, none, "1809"},
         {"key cannot be opened", cannotOpen, "No se pudo abrir " + where + "; se omite.", t, none,
          ""},
         {"no InstallDate", noValue, where + " no tiene \"InstallDate\"; se omite.", t, none, ""},
-        {"REG_SZ", Raw(kRegSz, 4), "\"InstallDate\" de " + where + " no es un REG_DWORD; se omite.",
-         t, none, ""},
-        {"REG_QWORD", Raw(kRegQword, 0, kErrorMoreData),
+        {"REG_SZ", RegistryRead(kRegSz, 4),
+         "\"InstallDate\" de " + where + " no es un REG_DWORD; se omite.", t, none, ""},
+        {"REG_QWORD", RegistryRead(kRegQword, 0, kErrorMoreData),
          "No se pudo leer \"InstallDate\" de " + where + "; se omite.", t, none, ""},
-        {"InstallDate 0", Dword(0),
+        {"InstallDate 0", DwordRead(0),
          "\"InstallDate\" de " + where + " es 0, una fecha que no se puso; se omite.", t, none, ""},
-        {"one second after the moment of reading", Dword(kReadAt + 1), later, t, none, ""},
-        {"0xFFFFFFFF, in 2106", Dword(0xFFFFFFFFu), later, t, none, ""},
+        {"one second after the moment of reading", DwordRead(kReadAt + 1), later, t, none, ""},
+        {"0xFFFFFFFF, in 2106", DwordRead(0xFFFFFFFFu), later, t, none, ""},
     };
     for (const Case& c : cases) {
         SourceOsKeyRead read;
@@ -168,7 +157,7 @@ TEST(AddSourceOsKey, OnlySourceOsKeysCount) {
         EXPECT_EQ(IsSourceOsKeyName(c.name), c.counts) << c.name;
         SourceOsKeyRead read;
         read.key = c.name;
-        read.installDate = Dword(1273300122);
+        read.installDate = DwordRead(1273300122);
         InstallHistory history;
         AddSourceOsKey(history, read, kReadAt);
         EXPECT_EQ(history.earlier.size(), c.counts ? 1u : 0u) << c.name;
@@ -195,7 +184,7 @@ TEST(AddSourceOsKey, EarlierInstallsOldestFirst) {
     for (const Key& k : keys) {
         SourceOsKeyRead read;
         read.key = k.name;
-        read.installDate = Dword(k.seconds);
+        read.installDate = DwordRead(k.seconds);
         AddSourceOsKey(history, read, kReadAt);
     }
     std::vector<std::string> order;

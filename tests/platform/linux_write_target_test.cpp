@@ -14,7 +14,7 @@
 #include <future>
 
 #include "core/error.h"
-#include "platform/write_target.h"
+#include "platform/linux/linux_files.h"
 #include "support/error_message.h"
 #include "support/test_files.h"
 

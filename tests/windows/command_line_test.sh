@@ -10,8 +10,9 @@
 # install, a key with a text InstallDate, 0 or a moment after the reading skipped with a
 # warning.
 # A FILE with letters outside ASCII (ñ, é, 日本) in its folder and its name; the FILE forms
-# of Windows: NUL written into and thrown away, \\?\ and \\.\ paths, a folder refused; a
-# writable report in a folder that takes no new file written in place;
+# of Windows: NUL written into and thrown away, \\?\ and \\.\ paths, a folder refused, an
+# earlier report replaced and a read-only one refused and kept; a writable report in a
+# folder that takes no new file written in place;
 # the offsets of zones with half-hour and 45-minute daylight time and with none, held to
 # `date` and to what GetTimeZoneInformation says in the same prefix.
 #   command_line_test.sh PROGRAM_DIR [ZONE_PROBE]
@@ -104,11 +105,18 @@ for program in quillon.exe quillon.com; do
         fail "$program: r.txt is not the JSON's six lines"
     status=0
     wine cmd /c "$program --bogus" >"$tmp/out" 2>"$tmp/err" || status=$?
-    [ "$status" = 2 ] || fail "cmd /c \"$program --bogus\": exit $status, not 2"
+    # Any other status is Wine's or cmd's own (quillon returns 2 for every usage error, the
+    # message written or not): Wine's loader exits 1 on a start-up or wineserver failure,
+    # saying why on standard error.
+    [ "$status" = 2 ] || fail "cmd /c \"$program --bogus\": exit $status, not 2: $(cat "$tmp/err")"
     printf '@%s --bogus 2>nul\r\n@echo status %%ERRORLEVEL%%\r\n@%s --version >nul\r\n@echo status %%ERRORLEVEL%%\r\n' \
         "$program" "$program" >status.bat
     [ "$(wine cmd /c status.bat | tr -d '\r')" = $'status 2\nstatus 0' ] ||
         fail "$program: %ERRORLEVEL% did not follow: $(wine cmd /c status.bat)"
+    # The help says what this window makes of Qt's window options.
+    wine "$program" --help >"$tmp/help" || fail "$program --help failed"
+    grep -q 'esta ventana de Windows no usa Qt' "$tmp/help" && ! grep -q 'quillon(1)' "$tmp/help" ||
+        fail "$program --help is the Linux program's: $(cat "$tmp/help")"
     echo "$program: cmd /c \"$program --report > r.txt\" wrote the six lines, exit 0; --bogus exit 2 and %ERRORLEVEL% 2"
 done
 cp r.txt "$tmp/report.txt"
@@ -179,28 +187,43 @@ for program in quillon.exe quillon.com; do
 done
 
 # The FILE forms of Windows: a device is written into (NUL throws the answer away), the
-# long-path and device-namespace forms name ordinary files, a folder is refused.
+# long-path and device-namespace forms name ordinary files, a folder is refused. BEFORE says
+# what stands at anterior.txt first: an earlier report, replaced; one the user marked
+# read-only (attrib +r), refused and kept as it was.
+earlier=$'informe anterior\r'
 for program in quillon.exe quillon.com; do
-    while IFS='|' read -r file status made message; do
+    while IFS='|' read -r file before status made message; do
         rm -f "$work/largo.txt" "$work/espacio.txt"
+        chmod u+w "$work/anterior.txt" 2>/dev/null || true
+        rm -f "$work/anterior.txt"
+        if [ -n "$before" ]; then
+            printf '%s\n' "$earlier" >"$work/anterior.txt"
+            [ "$before" = file ] || wine attrib +r 'C:\quillon\anterior.txt' >/dev/null
+        fi
         got=0
         wine "$program" --report "$file" >"$tmp/out" 2>"$tmp/err" || got=$?
         [ "$got" = "$status" ] || fail "$program --report $file: exit $got, not $status: $(cat "$tmp/err")"
         if [ -n "$made" ]; then
             cmp -s "$work/$made" r.txt || fail "$program --report $file: $made is not the six lines"
+        elif [ -n "$before" ]; then
+            [ "$(cat "$work/anterior.txt")" = "$earlier" ] &&
+                [ -z "$(find "$work/anterior.txt" -perm /222)" ] ||
+                fail "$program --report $file: the $before report was not kept: $(od -c "$work/anterior.txt" | head -3)"
         fi
         [ "$(tr -d '\r' <"$tmp/err")" = "$message" ] ||
             fail "$program --report $file said: $(cat "$tmp/err")"
         [ ! -e "$work/NUL" ] && [ ! -e "$work/nul" ] || fail "$program made a file named NUL"
         echo "$program --report $file: exit $got ${made:+(wrote $made)}"
     done <<'ROWS'
-NUL|0||
-nul|0||
-\\.\NUL|0||
-\\?\C:\quillon\largo.txt|0|largo.txt|
-\\.\C:\quillon\espacio.txt|0|espacio.txt|
-C:\quillon|1||quillon: Unable to create file "C:\quillon".
-\\?\C:\quillon|1||quillon: Unable to create file "\\?\C:\quillon".
+NUL||0||
+nul||0||
+\\.\NUL||0||
+\\?\C:\quillon\largo.txt||0|largo.txt|
+\\.\C:\quillon\espacio.txt||0|espacio.txt|
+C:\quillon||1||quillon: Unable to create file "C:\quillon".
+\\?\C:\quillon||1||quillon: Unable to create file "\\?\C:\quillon".
+C:\quillon\anterior.txt|file|0|anterior.txt|
+C:\quillon\anterior.txt|read-only|1||quillon: Unable to create file "C:\quillon\anterior.txt".
 ROWS
 done
 

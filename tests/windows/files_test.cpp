@@ -115,7 +115,7 @@ TEST(ReplaceFile, RefusesWhatItMayNotReplaceAndKeepsIt) {
     ASSERT_NE(holder, INVALID_HANDLE_VALUE);
     const std::string missing = folder / "no hay\\informe.txt";
 
-    for (const std::string& path : {sub, readOnly, held, missing, std::string()}) {
+    for (const std::string& path : {sub, "\\\\?\\" + sub, readOnly, held, missing, std::string()}) {
         EXPECT_EQ(Message([&] { ReplaceFile(path, "nuevo"); }), UnableToCreateFileMessage(path))
             << path;
     }
@@ -135,10 +135,24 @@ TEST(ReplaceFile, TakesTheLongPathAndDeviceNamespaceForms) {
     }
 }
 
+// NUL takes any number of bytes, in more than one write, and nothing is made in its stead:
+// no file named NUL and no temporary file, neither in the working folder nor in the folder a
+// path through one names ("C:\\dir\\nul" is the device too).
 TEST(ReplaceFile, WritesIntoADeviceWithoutReplacingIt) {
-    for (const char* device : {"NUL", "nul", "\\\\.\\NUL"}) {
-        EXPECT_EQ(Message([&] { ReplaceFile(device, std::string(100000, 'x')); }), "") << device;
+    const Folder folder;
+    wchar_t earlier[MAX_PATH];
+    ASSERT_NE(GetCurrentDirectoryW(MAX_PATH, earlier), 0u);
+    ASSERT_TRUE(SetCurrentDirectoryW(Utf8ToWide(folder.path()).c_str()));
+    const std::string large(3 << 20, 'x');
+    for (const std::string& device :
+         {std::string("NUL"), std::string("nul"), std::string("\\\\.\\NUL"), folder / "nul"}) {
+        for (const std::string& bytes : {std::string("{}\n"), large, std::string()}) {
+            EXPECT_EQ(Message([&] { ReplaceFile(device, bytes); }), "")
+                << device << ", " << bytes.size() << " bytes";
+        }
     }
+    SetCurrentDirectoryW(earlier);
+    EXPECT_EQ(EntriesIn(folder), 0);
 }
 
 TEST(ReplaceFile, WritesIntoAPipeThatItsReaderGets) {

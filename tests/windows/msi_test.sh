@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The per-machine Windows Installer package, as an administrator and a fleet tool use it,
 # under Wine with msiexec: its summary and Property table as msiinfo reads them; refused on
-# Windows 7 and 8.1 with nothing installed; on Windows 10, `msiexec /i ... /qn` puts the four
+# XP x64 and Server 2003 with nothing installed; installed and removed on Vista, 7 and 8.1;
+# on Windows 10, `msiexec /i ... /qn` puts the four
 # files in Program Files\Quillon (Program Files (x86) for the 32-bit package), the folder on
 # the system PATH (a new cmd runs `quillon --version` from another folder), a Start-menu
 # entry and the Programs and Features entry, and the installed program fills its box;
@@ -151,19 +152,44 @@ nothing_installed() {
     [ ! -e "$installed" ] && [ -z "$(entries)" ] && ! grep -qF "$folder" <<<"$(system_path)"
 }
 
-# Windows before Vista: refused, nothing installed. Windows Installer's VersionNT is 603 on
-# 8.1 and 10 alike, so the package reads the build number.
-for version in winxp64 win2003; do
+# Which Windows take the package: before Vista refused, nothing installed; Vista, 7 and 8.1
+# installed and removed again. Windows Installer's VersionNT is 603 on 8.1 and 10 alike, so
+# the package reads the build number (Windows 10's rows follow).
+earlier_path=$(system_path)
+while read -r version outcome; do
     windows_version "$version"
-    msiexec "refused-$version.log" /i 'C:\quillon-1.0.msi'
-    [ "$status" -ne 0 ] || fail "on $version msiexec /i exited 0"
-    nothing_installed || fail "on $version the package installed something"
-    echo "$version: VersionNT $(log_property "refused-$version.log" VersionNT), build" \
-        "$(log_property "refused-$version.log" WINDOWSBUILD): refused"
+    msiexec "$outcome-$version.log" /i 'C:\quillon-1.0.msi'
+    build=$(log_property "$outcome-$version.log" WINDOWSBUILD)
+    if [ "$outcome" = refused ]; then
+        [ "$status" -ne 0 ] || fail "on $version (build $build) msiexec /i exited 0"
+        nothing_installed || fail "on $version the package installed something"
+    else
+        [ "$status" = 0 ] || fail "on $version (build $build) msiexec /i failed"
+        [ -f "$installed/quillon.exe" ] || fail "on $version nothing was installed in $folder"
+        state
+        msiexec "removed-$version.log" /x 'C:\quillon-1.0.msi'
+        [ "$status" = 0 ] || fail "on $version msiexec /x failed"
+        nothing_installed || fail "on $version msiexec /x left something"
+        # Wine 8 takes the folder off PATH but leaves its ';', and its cmd then finds nothing
+        # on PATH: the earlier value is put back for the rows that follow.
+        case $(system_path) in
+            "$earlier_path" | "$earlier_path;") ;;
+            *) fail "on $version msiexec /x left PATH as $(system_path)" ;;
+        esac
+        wine reg add "$environment" /v PATH /t REG_EXPAND_SZ /d "$earlier_path" /f >/dev/null
+    fi
+    echo "$version: VersionNT $(log_property "$outcome-$version.log" VersionNT), build $build: $outcome"
     state
-done
+done <<'VERSIONS'
+winxp64 refused
+win2003 refused
+vista installed
+win7 installed
+win81 installed
+VERSIONS
 # Shown to a person (msiexec's own window, which Wine titles in English), the refusal is
 # the installer's sentence.
+windows_version win2003
 wine msiexec /i 'C:\quillon-1.0.msi' >"$tmp/refusal.log" 2>&1 &
 E2E_PIDS+=($!)
 refusal=$!

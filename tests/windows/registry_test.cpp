@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/error.h"
@@ -182,7 +184,7 @@ std::uintptr_t NextHandleValue() {
 // broken value leave no open handle behind.
 // The "Source OS" keys as Windows lists them: only "Source OS (Updated on ...)" counts, in any
 // case; an InstallDate of 0 or one later than the moment of reading is skipped with a warning
-// that names the key; the rest come oldest first.
+// that names the key; the rest come oldest first, each with its version.
 TEST(Registry, SourceOsKeysOldestFirstAndOnlyTheirOwn) {
     const TestKey setup(RegistryRoot::CurrentUser);
     ASSERT_EQ(setup.Create(), ERROR_SUCCESS);
@@ -190,17 +192,20 @@ TEST(Registry, SourceOsKeysOldestFirstAndOnlyTheirOwn) {
     struct Key {
         const wchar_t* name;
         std::uint32_t seconds;
+        const wchar_t* displayVersion = nullptr;  // nullptr: no such value
+        const wchar_t* releaseId = nullptr;
     };
     // 2025-11-08 12:00:00 UTC, the moment of reading.
     const std::int64_t readAt = 1762603200;
     const Key keys[] = {
-        {L"Source OS (Updated on 6/1/2019 10:00:00)", 1559383200},
+        // Windows 10 before 20H2 names its version by ReleaseId alone.
+        {L"Source OS (Updated on 6/1/2019 10:00:00)", 1559383200, nullptr, L"1809"},
         {L"SOURCE OS (UPDATED ON 1/1/2008 00:00:00)", 1199145600},
         {L"Source OSX", 1000000000},
         {L"Source OS", 1000000001},
         {L"Source OS (Updated on 1/1/1970 00:00:00)", 0},
         {L"Source OS (Updated on 2/7/2106 06:28:15)", 0xFFFFFFFFu},
-        {L"source os (updated on 3/3/2011 00:00:00)", 1299110400},
+        {L"source os (updated on 3/3/2011 00:00:00)", 1299110400, L"22H2", L"2009"},
     };
     for (const Key& k : keys) {
         HKEY key = nullptr;
@@ -209,16 +214,29 @@ TEST(Registry, SourceOsKeysOldestFirstAndOnlyTheirOwn) {
                   ERROR_SUCCESS);
         const std::vector<BYTE> data = Dword(k.seconds);
         RegSetValueExW(key, L"InstallDate", 0, REG_DWORD, data.data(), 4);
+        for (const auto& [value, text] : {std::pair{L"DisplayVersion", k.displayVersion},
+                                          std::pair{L"ReleaseId", k.releaseId}}) {
+            if (text == nullptr) continue;
+            const std::wstring stored(text);
+            RegSetValueExW(key, value, 0, REG_SZ, reinterpret_cast<const BYTE*>(stored.c_str()),
+                           static_cast<DWORD>((stored.size() + 1) * sizeof(wchar_t)));
+        }
         RegCloseKey(key);
     }
     const InstallHistory history = ReadWindowsInstallHistory(
         WindowsRegistryLocation{RegistryRoot::CurrentUser, "SOFTWARE\\QuillonTests\\none"},
         WindowsSetupLocation{RegistryRoot::CurrentUser, setup.Location().keyPath}, readAt);
     std::vector<std::string> order;
-    for (const EarlierInstall& e : history.earlier) order.push_back(e.key);
+    std::vector<std::string> versions;
+    for (const EarlierInstall& e : history.earlier) {
+        order.push_back(e.key);
+        versions.push_back(e.displayVersion.value_or("-"));
+    }
     EXPECT_EQ(order, (std::vector<std::string>{"SOURCE OS (UPDATED ON 1/1/2008 00:00:00)",
                                                "source os (updated on 3/3/2011 00:00:00)",
                                                "Source OS (Updated on 6/1/2019 10:00:00)"}));
+    // DisplayVersion where there is one, else ReleaseId.
+    EXPECT_EQ(versions, (std::vector<std::string>{"-", "22H2", "1809"}));
     const std::string where = "\"HKLM\\SYSTEM\\Setup\\Source OS (Updated on ";
     std::vector<std::string> warnings = history.warnings;
     std::sort(warnings.begin(), warnings.end());

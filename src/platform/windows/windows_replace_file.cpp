@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Replacing a file on Windows: the bytes go to a new file beside the target, which is
-// flushed to the disk and then moved over the target (MoveFileExW, which replaces a file in
-// one step on the same volume); where the folder refuses a new file, an earlier file that
-// may be written is emptied and written in place. An existing target that is no file on a
-// disk (the NUL device, a console, a named pipe) is written into as it is, as the system's
-// own tools do: a file put in its place would destroy what it is, and a device cannot be
-// replaced anyway.
+// Replacing a file on Windows, by the rule of platform/write_target.h: the bytes go to a new
+// file beside the target, which is flushed to the disk and then moved over the target
+// (MoveFileExW, which replaces a file in one step on the same volume); where the folder
+// refuses a new file, an earlier file that may be written is emptied and written in place.
+// An existing target that is no file on a disk (the NUL device, a console, a named pipe) is
+// written into as it is, as the system's own tools do: a file put in its place would destroy
+// what it is, and a device cannot be replaced anyway.
 
 #include <windows.h>
 
@@ -16,6 +16,7 @@
 #include "core/error.h"
 #include "platform/replace_file.h"
 #include "platform/windows/windows_text.h"
+#include "platform/write_target.h"
 
 namespace quillon {
 
@@ -88,32 +89,41 @@ void WriteInPlace(const std::string& path, const std::wstring& target, const std
     if (!file.close() || !written) throw Error(kStreamWriteErrorMessage);
 }
 
-enum class Target { Absent, File, Device, Refused };
+// What a handle is open on: the system tells a disk file from a character device or a pipe
+// only once the path is open, since "NUL" or "C:\\dir\\com1" name no file on the disk.
+TargetKind KindOfHandle(HANDLE handle) {
+    if (GetFileType(handle) != FILE_TYPE_DISK) return TargetKind::Other;
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!GetFileInformationByHandle(handle, &info)) return TargetKind::Regular;
+    return (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? TargetKind::Directory
+                                                                   : TargetKind::Regular;
+}
 
-// What the path names now. A device or a pipe is opened for writing once, here, and the
-// handle kept: opening a pipe a second time would take a second instance of it.
-Target Classify(const std::wstring& path, Handle& device) {
-    // A folder, and a file the user marked read-only (which a process with the right to
-    // write it anyway, or Wine as root, would otherwise replace).
+// What stands at the path, for the rule of platform/write_target.h, told from the handle
+// opened on it for writing; that handle is kept, and a device or a pipe is written through
+// it, since opening a pipe a second time would take a second instance of it. False when what
+// stands there may not be written, which the rule cannot see and which is refused before
+// anything is written: a file the user marked read-only (which a process with the right to
+// write it anyway, or Wine as root, would otherwise replace), one another program holds
+// without sharing, one the process has no right to write, a device that refuses writing.
+bool OpenTarget(const std::wstring& path, Handle& opened, TargetKind& kind) {
     const DWORD attributes = GetFileAttributesW(path.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES &&
-        (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0)
-        return Target::Refused;
-    device.reset(CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+    if (attributes != INVALID_FILE_ATTRIBUTES) {
+        if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+            kind = TargetKind::Directory;
+            return true;
+        }
+        if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) return false;
+    }
+    opened.reset(CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!device.valid()) {
+    if (!opened.valid()) {
         const DWORD error = GetLastError();
-        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return Target::Absent;
-        // A read-only file, one another program holds without sharing, a folder or a device
-        // that refuses writing: not the program's to replace.
-        return Target::Refused;
+        kind = TargetKind::Missing;
+        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
     }
-    if (GetFileType(device.get()) == FILE_TYPE_DISK) {
-        // Opening it for writing changed nothing; the file is replaced below.
-        device.close();
-        return Target::File;
-    }
-    return Target::Device;
+    kind = KindOfHandle(opened.get());
+    return true;
 }
 
 }  // namespace
@@ -122,17 +132,19 @@ void ReplaceFile(const std::string& path, const std::string& bytes) {
     if (path.empty()) throw Error(UnableToCreateFileMessage(path));
     const std::wstring target = Utf8ToWide(path);
 
-    Handle device;
-    const Target kind = Classify(target, device);
-    switch (kind) {
-        case Target::Refused:
+    Handle opened;
+    TargetKind kind = TargetKind::Missing;
+    if (!OpenTarget(target, opened, kind)) throw Error(UnableToCreateFileMessage(path));
+    switch (WriteWayFor(kind)) {
+        case WriteWay::Refuse:
             throw Error(UnableToCreateFileMessage(path));
-        case Target::Device:
-            if (!WriteAll(device.get(), bytes) || !device.close())
+        case WriteWay::WriteInto:
+            if (!WriteAll(opened.get(), bytes) || !opened.close())
                 throw Error(kStreamWriteErrorMessage);
             return;
-        case Target::Absent:
-        case Target::File:
+        case WriteWay::ReplaceInOneStep:
+            // Opening the file for writing changed nothing; it is replaced below.
+            opened.close();
             break;
     }
 
@@ -142,7 +154,7 @@ void ReplaceFile(const std::string& path, const std::string& bytes) {
     if (!file.valid()) {
         // No right to make a file in the folder: an earlier report that opened for writing
         // above takes the bytes itself.
-        if (kind == Target::File && refused == ERROR_ACCESS_DENIED) {
+        if (kind == TargetKind::Regular && refused == ERROR_ACCESS_DENIED) {
             WriteInPlace(path, target, bytes);
             return;
         }

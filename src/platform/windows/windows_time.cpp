@@ -6,7 +6,7 @@
 // time is not asked: it would read a TZ variable (Wine hands the Unix one over) in its own
 // POSIX-only way.
 
-#include <windows.h>
+#include "platform/windows/windows_time.h"
 
 #include "platform/system_time.h"
 #include "platform/zone_offset.h"
@@ -32,32 +32,18 @@ FILETIME FileTimeOf(std::int64_t intervals) {
     return FILETIME{value.LowPart, value.HighPart};
 }
 
-// Newer than Vista's first release (SystemTimeToTzSpecificLocalTimeEx Windows 7,
-// GetTimeZoneInformationForYear Vista SP1), so looked up rather than imported.
-using ToLocalTimeEx = BOOL(WINAPI*)(const DYNAMIC_TIME_ZONE_INFORMATION*, const SYSTEMTIME*,
-                                    LPSYSTEMTIME);
-using ZoneForYear = BOOL(WINAPI*)(USHORT, PDYNAMIC_TIME_ZONE_INFORMATION, LPTIME_ZONE_INFORMATION);
-
-template <typename Function>
-Function Kernel32(const char* name) {
-    return reinterpret_cast<Function>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), name)));
-}
-
 // The local time of the UTC moment in the zone of the system's settings, with the rules of
 // the moment's year.
-bool ToLocal(const SYSTEMTIME& utc, SYSTEMTIME& local) {
-    static const auto toLocalEx = Kernel32<ToLocalTimeEx>("SystemTimeToTzSpecificLocalTimeEx");
-    static const auto zoneForYear = Kernel32<ZoneForYear>("GetTimeZoneInformationForYear");
-    if (toLocalEx != nullptr) {
+bool ToLocal(const ZoneLookups& lookups, const SYSTEMTIME& utc, SYSTEMTIME& local) {
+    if (lookups.toLocalTimeEx != nullptr) {
         DYNAMIC_TIME_ZONE_INFORMATION zone{};
         if (GetDynamicTimeZoneInformation(&zone) != TIME_ZONE_ID_INVALID &&
-            toLocalEx(&zone, &utc, &local))
+            lookups.toLocalTimeEx(&zone, &utc, &local))
             return true;
     }
-    if (zoneForYear != nullptr) {
+    if (lookups.zoneForYear != nullptr) {
         TIME_ZONE_INFORMATION year{};
-        if (zoneForYear(utc.wYear, nullptr, &year) &&
+        if (lookups.zoneForYear(utc.wYear, nullptr, &year) &&
             SystemTimeToTzSpecificLocalTime(&year, &utc, &local))
             return true;
     }
@@ -65,18 +51,38 @@ bool ToLocal(const SYSTEMTIME& utc, SYSTEMTIME& local) {
     return SystemTimeToTzSpecificLocalTime(nullptr, &utc, &local) != 0;
 }
 
+// Windows 7 and later export both from kernel32; Wine 8 has only the year's rules there (its
+// kernelbase's SystemTimeToTzSpecificLocalTimeEx is a stub that ends the process).
+template <typename Function>
+Function Kernel32(const char* name) {
+    return reinterpret_cast<Function>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), name)));
+}
+
 }  // namespace
 
-std::int32_t SystemZoneOffsetSeconds(std::int64_t secondsSinceEpoch) {
+ZoneLookups SystemZoneLookups() {
+    ZoneLookups lookups;
+    lookups.toLocalTimeEx = Kernel32<ToLocalTimeEx>("SystemTimeToTzSpecificLocalTimeEx");
+    lookups.zoneForYear = Kernel32<ZoneForYear>("GetTimeZoneInformationForYear");
+    return lookups;
+}
+
+std::int32_t ZoneOffsetSecondsWith(const ZoneLookups& lookups, std::int64_t secondsSinceEpoch) {
     const FILETIME utcFile = FileTimeOf(secondsSinceEpoch * kIntervalsPerSecond + kEpochIntervals);
     SYSTEMTIME utc{};
     SYSTEMTIME local{};
     FILETIME localFile{};
-    if (!FileTimeToSystemTime(&utcFile, &utc) || !ToLocal(utc, local) ||
+    if (!FileTimeToSystemTime(&utcFile, &utc) || !ToLocal(lookups, utc, local) ||
         !SystemTimeToFileTime(&local, &localFile))
         return 0;
     return static_cast<std::int32_t>(
         FloorDiv(IntervalsOf(localFile) - IntervalsOf(utcFile), kIntervalsPerSecond));
+}
+
+std::int32_t SystemZoneOffsetSeconds(std::int64_t secondsSinceEpoch) {
+    static const ZoneLookups lookups = SystemZoneLookups();
+    return ZoneOffsetSecondsWith(lookups, secondsSinceEpoch);
 }
 
 std::int32_t SystemUtcOffset::MinutesEastAt(SerialDateTime utc) const {
