@@ -27,6 +27,9 @@ public:
         std::fprintf(stderr, "click_bench: error box: %s\n", qPrintable(text));
         return Choice::Ok;
     }
+    void inform(const QString& /*caption*/, const QString& text) override {
+        std::fprintf(stderr, "click_bench: information box: %s\n", qPrintable(text));
+    }
     int shown = 0;
 };
 

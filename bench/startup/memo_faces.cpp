@@ -37,6 +37,9 @@ public:
         std::fprintf(stderr, "memo_faces: error box: %s\n", qPrintable(text));
         return Choice::Ok;
     }
+    void inform(const QString& /*caption*/, const QString& text) override {
+        std::fprintf(stderr, "memo_faces: information box: %s\n", qPrintable(text));
+    }
 };
 
 class FixedOffset : public UtcOffsetSource {
