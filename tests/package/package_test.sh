@@ -5,7 +5,7 @@
 # package built from the same install rules.
 #   package_test.sh install  BUILD_DIR WORK_DIR APP_ID
 #   package_test.sh deb      SOURCE_DIR WORK_DIR GENERATOR CXX_COMPILER
-#   package_test.sh contents WORK_DIR APP_ID
+#   package_test.sh contents WORK_DIR APP_ID DEBIAN_CHANGELOG
 #   package_test.sh start    WORK_DIR
 #   package_test.sh lintian  WORK_DIR
 set -euo pipefail
@@ -15,7 +15,7 @@ fail() {
     exit 1
 }
 
-for tool in desktop-file-validate appstreamcli dpkg-deb file timeout lintian; do
+for tool in desktop-file-validate appstreamcli dpkg-deb dpkg-parsechangelog file timeout lintian; do
     command -v "$tool" >/dev/null || fail "$tool is missing: run ./scripts/setup-debian.sh test"
 done
 
@@ -111,12 +111,13 @@ deb)
     ls "$work"/quillon_*.deb
     ;;
 contents)
-    work=$1 app_id=$2
+    work=$1 app_id=$2 changelog=$3
     deb=$(ls "$work"/quillon_*_*.deb)
+    version=$(dpkg-parsechangelog -l "$changelog" -S Version)
     dpkg-deb --info "$deb"
     dpkg-deb --contents "$deb"
     [ "$(dpkg-deb -f "$deb" Package)" = quillon ] || fail "package name"
-    [ "$(dpkg-deb -f "$deb" Version)" = 1.0-1 ] || fail "version $(dpkg-deb -f "$deb" Version)"
+    [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "version $(dpkg-deb -f "$deb" Version)"
     [ "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)" ] || fail "architecture"
     depends=$(dpkg-deb -f "$deb" Depends)
     echo "Depends: $depends"
