@@ -2,15 +2,13 @@
 # SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian source package as a distribution takes it: built by dpkg-buildpackage from a
-# copy of the tree and its upstream tarball, in a network namespace with no route out;
-# lintian on the source and the binaries, informational and pedantic tags included; and the
-# autopkgtest (debian/tests) on the package installed in a throw-away overlay of this
-# machine's system.
+# copy of the tree and its upstream tarball, in a network namespace with no route out
+# (scripts/build-deb.sh, the one way the .deb is made); lintian on the source and the
+# binaries, informational and pedantic tags included; and the autopkgtest (debian/tests) on
+# the package installed in a throw-away overlay of this machine's system.
 #   debian_source_test.sh build       SOURCE_DIR WORK_DIR
 #   debian_source_test.sh lintian     WORK_DIR
 #   debian_source_test.sh autopkgtest WORK_DIR
-# The build leaves in WORK_DIR the .dsc, the tarballs, the .changes and the .debs, and the
-# unpacked source tree as quillon-VERSION.
 set -euo pipefail
 
 fail() {
@@ -32,58 +30,16 @@ shift || true
 case "$cmd" in
 build)
     src=$1 work=$2
-    for tool in dpkg-buildpackage dpkg-parsechangelog dh unshare ip tar gzip; do
-        command -v "$tool" >/dev/null || fail "$tool is missing: run ./scripts/setup-debian.sh test"
-    done
-    name=$(dpkg-parsechangelog -l "$src/debian/changelog" -S Source)
-    version=$(dpkg-parsechangelog -l "$src/debian/changelog" -S Version)
-    upstream=${version%-*}
-    tree=$work/$name-$upstream
-    rm -rf "$work"
-    mkdir -p "$tree"
-    # The files of the checkout, as they stand (not only as committed), or of an unpacked
-    # source tree without its build folders.
-    if git -C "$src" rev-parse --show-toplevel >/dev/null 2>&1; then
-        (cd "$src" && git ls-files -z --cached --others --exclude-standard --deduplicate |
-            while IFS= read -r -d '' file; do [ -e "$file" ] && printf '%s\0' "$file"; done |
-            xargs -0 cp -P --parents -t "$tree")
-    else
-        tar -C "$src" --exclude=./build --exclude='./obj-*' -cf - . | tar -C "$tree" -xf -
-    fi
-    # The upstream tarball is the tree without debian/, packed the same way each time.
-    epoch=$(dpkg-parsechangelog -l "$src/debian/changelog" -S Timestamp)
-    tar -C "$work" --exclude="$name-$upstream/debian" --sort=name --mtime="@$epoch" \
-        --owner=0 --group=0 --numeric-owner -cf - "$name-$upstream" |
-        gzip -n -9 >"$work/${name}_$upstream.orig.tar.gz"
-
-    # No route out: whatever the build would fetch, it cannot.
-    if [ "$(id -u)" = 0 ]; then
-        isolate=(unshare --net)
-    else
-        isolate=(unshare --net --map-root-user)
-    fi
-    "${isolate[@]}" true 2>"$work/unshare.err" ||
-        { echo "SKIP: no network namespace here: $(cat "$work/unshare.err")" >&2; exit 77; }
-    jobs=4
-    echo "=== dpkg-buildpackage -us -uc in $tree, in a network namespace of its own"
     status=0
-    (cd "$tree" && DEB_BUILD_OPTIONS="parallel=$jobs" "${isolate[@]}" bash -c '
-        set -e
-        echo "routes: $(ip -o route show; ip -o -6 route show)"
-        [ -z "$(ip -o route show; ip -o -6 route show)" ] || { echo "a route out" >&2; exit 3; }
-        ! timeout 5 bash -c ">/dev/tcp/1.1.1.1/80" 2>/dev/null || { echo "reached 1.1.1.1" >&2; exit 3; }
-        echo "no route: 1.1.1.1 unreachable"
-        exec dpkg-buildpackage -us -uc') >"$work/build.log" 2>&1 || status=$?
-    head -n 2 "$work/build.log"
-    if [ "$status" != 0 ]; then
-        tail -n 80 "$work/build.log"
-        fail "dpkg-buildpackage: exit $status (all of it in $work/build.log)"
-    fi
-    # What ctest ran during the build, and what it left out.
+    bash "$here/../../scripts/build-deb.sh" "$work" "$src" || status=$?
+    [ "$status" != 77 ] || { echo "SKIP: no network namespace for the build here" >&2; exit 77; }
+    [ "$status" = 0 ] || fail "build-deb.sh: exit $status"
+    head -n 1 "$work/build.log"
+    grep -qx 'no route out: no routes, and 1.1.1.1 unreachable' "$work/build.log" ||
+        fail "the build's namespace was not checked for a route out: $(head -n 5 "$work/build.log")"
+    # What ctest ran during the build.
     grep -E '^[0-9]+% tests passed|^Total Test time' "$work/build.log" ||
         fail "the build ran no tests: $(grep -n 'dh_auto_test' "$work/build.log")"
-    # The build tree is large and nothing below reads it.
-    rm -rf "$tree"/obj-* "$tree/debian/.debhelper" "$tree/debian/$name" "$tree/debian/$name-dbgsym"
     ls -l "$work"/*.dsc "$work"/*.changes "$work"/*.deb "$work"/*.tar.*
     ;;
 lintian)
