@@ -5,12 +5,12 @@
 # (without debian/), and dpkg-buildpackage -us -uc on a copy of the tree in a network
 # namespace with no route out, so that nothing the build needs can come from the network.
 #   build-deb.sh OUT_DIR [SOURCE_DIR]
-# OUT_DIR (a new folder, or an earlier one's output) then holds the upstream tarball, the .dsc and the Debian tarball,
-# the .changes and .buildinfo, the packages (quillon_VERSION_ARCH.deb and its debug
-# symbols), build.log, and the unpacked source tree without its build folder. The build
-# runs the tests that need no display, Wine, network or root, on QUILLON_DEB_JOBS (4)
-# cores. Exits 77 where no network namespace can be made (not root, and no user
-# namespaces).
+# OUT_DIR (a new folder, or an earlier one's output) then holds the upstream tarball, the
+# .dsc and the Debian tarball, the .changes and .buildinfo, the packages
+# (quillon_VERSION_ARCH.deb and its debug symbols), build.log, and the unpacked source tree
+# without its build folder. The build runs the tests that need no display, Wine, network or
+# root, on QUILLON_DEB_JOBS (4) cores. Exits 77 where no network namespace can be made (not
+# root, and no user namespaces).
 set -euo pipefail
 
 fail() {
@@ -59,7 +59,9 @@ fi
 rm -f "$out/unshare.err"
 echo "dpkg-buildpackage -us -uc in $tree, in a network namespace with no route out"
 status=0
-(cd "$tree" && DEB_BUILD_OPTIONS="parallel=${QUILLON_DEB_JOBS:-4}" "${isolate[@]}" bash -c '
+# The caller's DEB_BUILD_OPTIONS (nocheck, say) hold; the cores are this script's.
+options="${DEB_BUILD_OPTIONS:-} parallel=${QUILLON_DEB_JOBS:-4}"
+(cd "$tree" && DEB_BUILD_OPTIONS=${options# } "${isolate[@]}" bash -c '
     routes=$(ip -o route show; ip -o -6 route show)
     [ -z "$routes" ] || { echo "a route out: $routes" >&2; exit 3; }
     ! timeout 5 bash -c ">/dev/tcp/1.1.1.1/80" 2>/dev/null || { echo "1.1.1.1 answered" >&2; exit 3; }
