@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The two ways into the project: `make run` builds and starts the program,
 # `make test` builds everything and runs the whole test suite headless; `make fuzz` runs
-# every fuzz target for FUZZ_SECONDS (600) each and prints what each covered and found.
-# Both first install whatever Debian packages are missing.
+# every fuzz target for FUZZ_SECONDS (600) each and prints what each covered and found;
+# `make deb` makes the Debian source package and the .deb in build/deb.
+# Each first installs whatever Debian packages are missing.
 
-.PHONY: run test build bench fuzz clean setup-run setup-test
+.PHONY: run test build bench fuzz deb clean setup-run setup-test
 
 setup-run:
 	./scripts/setup-debian.sh run
@@ -29,6 +30,9 @@ bench: setup-test
 	cmake --preset bench
 	cmake --build --preset bench
 	./scripts/run-bench.sh build/bench
+
+deb: setup-test
+	./scripts/build-deb.sh build/deb
 
 fuzz: setup-test
 	cmake --preset fuzz

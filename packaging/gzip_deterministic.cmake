@@ -1,6 +1,6 @@
 # SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Compresses INPUT into OUTPUT the way Debian wants its manual pages and changelogs: at the
+# Compresses INPUT into OUTPUT the way Debian wants its manual pages: at the
 # highest level, and with no file name or time in the header, so the bytes depend on the
 # content alone.
 #   cmake -DGZIP=gzip -DINPUT=file -DOUTPUT=file.gz -P gzip_deterministic.cmake

@@ -2,10 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # `cmake --build <dir> --target release` makes a release in <dir>/release/out: both Windows
 # programs' zips, installers and MSIs (cross-built in <dir>/release/windows-win32 and -win64),
-# CPack's .deb of this build, a source tarball of the commit made with git archive, an SBOM
-# for each, the winget and Scoop manifests, SHA256SUMS and, with QUILLON_RELEASE_KEY, its
-# detached OpenPGP signature SHA256SUMS.asc (packaging/release.py). Meant for a release build
-# (the default preset): a sanitizer build's .deb would need the sanitizers' run times.
+# the .deb of the Debian source package (scripts/build-deb.sh), a source tarball of the
+# commit made with git archive, an SBOM for each, the winget and Scoop manifests, SHA256SUMS
+# and, with QUILLON_RELEASE_KEY, its detached OpenPGP signature SHA256SUMS.asc
+# (packaging/release.py).
 find_program(QUILLON_RELEASE_PYTHON python3)
 find_program(QUILLON_RELEASE_GPG gpg)
 set(QUILLON_RELEASE_KEY "" CACHE FILEPATH
@@ -47,13 +47,14 @@ foreach(arch i686 x86_64)
 endforeach()
 
 execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE deb_arch OUTPUT_STRIP_TRAILING_WHITESPACE)
-set(release_deb ${release}/deb/quillon_${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE}_${deb_arch}.deb)
-set(release_source ${release}/quillon-${PROJECT_VERSION}.tar.gz)
+# The .deb as the Debian source package makes it, the one way it is made; its version is
+# the Debian changelog's.
+file(STRINGS ${PROJECT_SOURCE_DIR}/debian/changelog changelog_head LIMIT_COUNT 1)
+string(REGEX MATCH "\\(([^)]+)\\)" deb_version "${changelog_head}")
+set(release_deb ${release}/deb/quillon_${CMAKE_MATCH_1}_${deb_arch}.deb)
 add_custom_target(release_deb
-    COMMAND ${CMAKE_CPACK_COMMAND} --config ${CMAKE_BINARY_DIR}/CPackConfig.cmake -B ${release}/deb
-    DEPENDS quillon quillon_debian_docs
-    COMMENT "Making the .deb with CPack")
-add_dependencies(release_deb quillon quillon_debian_docs)
+    COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/build-deb.sh ${release}/deb ${PROJECT_SOURCE_DIR}
+    COMMENT "Making the .deb from the Debian source package")
 # git archive gives the commit's files with its time, compressed with gzip -n: the same
 # commit gives the same tarball.
 add_custom_target(release_source

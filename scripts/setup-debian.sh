@@ -44,8 +44,9 @@ test_packages=(
     # Windows group), over SSH to test hosts in network namespaces, and Ansible's apt module
     python3-jsonschema ansible python3-winrm openssh-server openssh-client iproute2 util-linux
     python3-apt
-    # The Debian package's checks
-    lintian
+    # The Debian package's checks: its source package built by debhelper, lintian, and the
+    # autopkgtest with what its tests depend on (the manual page's reader)
+    lintian debhelper autopkgtest man-db
     # The fuzz targets (clang with libFuzzer and the sanitizers' run time) and the fleet
     # table's property test
     clang libclang-rt-14-dev python3-hypothesis

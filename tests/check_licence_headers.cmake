@@ -2,10 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a source, script or build file of the project does not name its licence and
 # its copyright holder near its top, naming the files. Pictures, JSON and the README carry
-# no comments, nor do the Debian copyright and changelog files, whose formats have none, nor
-# the fuzz targets' inputs, which are bytes for a program, not text for a reader; the
-# copyright file covers them all. Test data of others (tests/**/fixtures/) keeps the exact
-# bytes of its origin; the copyright file names its licence.
+# no comments, nor do the Debian copyright, changelog and source format files, whose formats
+# have none, nor the fuzz targets' inputs, which are bytes for a program, not text for a
+# reader; the copyright file covers them all. Test data of others (tests/**/fixtures/)
+# keeps the exact bytes of its origin; the copyright file names its licence.
 execute_process(COMMAND git ls-files
     WORKING_DIRECTORY ${SOURCE_DIR} OUTPUT_VARIABLE files OUTPUT_STRIP_TRAILING_WHITESPACE
     RESULT_VARIABLE listed)
@@ -16,7 +16,7 @@ if(NOT listed EQUAL 0)
 else()
     string(REPLACE "\n" ";" files "${files}")
 endif()
-set(exempt "\\.(png|ico|json|md)$|^LICENSE$|^packaging/debian/(copyright|changelog)$|^tests/.*/fixtures/|^fuzz/corpus/")
+set(exempt "\\.(png|ico|json|md)$|^LICENSE$|^debian/(copyright|changelog|source/format)$|^tests/.*/fixtures/|^fuzz/corpus/")
 set(missing)
 set(count 0)
 foreach(file IN LISTS files)

@@ -14,16 +14,9 @@
 set -euo pipefail
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# A system of this machine's files whose writes vanish with its mount namespace: an overlay on
-# the package database, the caches and /usr, the writable layers on a tmpfs at $1.
-scratch_system='
-set -e
-mount -t tmpfs -o size=1g quillon-scratch "$1"
-for dir in usr var/lib var/cache; do
-    mkdir -p "$1/$dir.upper" "$1/$dir.work"
-    mount -t overlay -o "lowerdir=/$dir,upperdir=$1/$dir.upper,workdir=$1/$dir.work" \
-        quillon-scratch "/$dir"
-done'
+# A system of this machine's files whose writes vanish with its mount namespace
+# (scratch_system, which the Debian package's installed test shares).
+. "$(dirname "$0")/../support/scratch_system.sh"
 
 # The playbook runs, in the controller's scratch system (see the end of the file).
 runs() {

@@ -2,10 +2,9 @@
 # SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks of what users get: the installed files with their validators, and the Debian
-# package built from the same install rules.
+# package built from the same install rules (by debian_source_test.sh build).
 #   package_test.sh install  BUILD_DIR WORK_DIR APP_ID
-#   package_test.sh deb      SOURCE_DIR WORK_DIR GENERATOR CXX_COMPILER
-#   package_test.sh contents WORK_DIR APP_ID
+#   package_test.sh contents WORK_DIR APP_ID DEBIAN_CHANGELOG
 #   package_test.sh start    WORK_DIR
 #   package_test.sh lintian  WORK_DIR
 set -euo pipefail
@@ -15,7 +14,7 @@ fail() {
     exit 1
 }
 
-for tool in desktop-file-validate appstreamcli dpkg-deb file timeout lintian; do
+for tool in desktop-file-validate appstreamcli dpkg-deb dpkg-parsechangelog file timeout lintian; do
     command -v "$tool" >/dev/null || fail "$tool is missing: run ./scripts/setup-debian.sh test"
 done
 
@@ -95,28 +94,14 @@ install)
     check_file_list "$(cd "$work/destdir" && find . ! -type d)" "$app_id" install
     check_tree "$work/destdir" "$app_id"
     ;;
-deb)
-    # A release build of its own, as users get it, not the sanitizer build the tests use.
-    src=$1 work=$2 generator=$3 cxx=$4
-    mkdir -p "$work"
-    cmake -S "$src" -B "$work/release" -G "$generator" -DCMAKE_CXX_COMPILER="$cxx" \
-        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DQUILLON_BENCH=OFF \
-        -DQUILLON_SANITIZE=OFF >"$work/configure.log" 2>&1 ||
-        { cat "$work/configure.log"; fail "release configure"; }
-    cmake --build "$work/release" >"$work/build.log" 2>&1 ||
-        { cat "$work/build.log"; fail "release build"; }
-    rm -f "$work"/*.deb
-    (cd "$work/release" && cpack -G DEB -B "$work/cpack") || fail "cpack"
-    mv "$work"/cpack/quillon_*.deb "$work/"
-    ls "$work"/quillon_*.deb
-    ;;
 contents)
-    work=$1 app_id=$2
+    work=$1 app_id=$2 changelog=$3
     deb=$(ls "$work"/quillon_*_*.deb)
+    version=$(dpkg-parsechangelog -l "$changelog" -S Version)
     dpkg-deb --info "$deb"
     dpkg-deb --contents "$deb"
     [ "$(dpkg-deb -f "$deb" Package)" = quillon ] || fail "package name"
-    [ "$(dpkg-deb -f "$deb" Version)" = 1.0.0-1 ] || fail "version $(dpkg-deb -f "$deb" Version)"
+    [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "version $(dpkg-deb -f "$deb" Version)"
     [ "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)" ] || fail "architecture"
     depends=$(dpkg-deb -f "$deb" Depends)
     echo "Depends: $depends"

@@ -6,7 +6,7 @@
 # and for each Windows architecture the stripped quillon.exe, the zip and the installer.
 # Where two differ, diffoscope says where.
 #   reproducible_test.sh BUILDS_FILE
-# BUILDS_FILE, written by CMake, sets: source, work, generator, cxx, first_deb_dir,
+# BUILDS_FILE, written by CMake, sets: source, work, generator, first_deb_dir,
 # windows_arches and, for each architecture A, windows_first_A, windows_artifacts_A and
 # windows_args_A (arrays).
 set -euo pipefail
@@ -33,10 +33,9 @@ reports=$work/diffoscope
 rm -rf "$second" "$reports"
 mkdir -p "$second" "$reports"
 
-# A Linux release build and its package, as the first one was made, in a folder of another
-# name and depth.
+# The Debian package, as the first one was made, in a folder of another name and depth.
 echo "=== second build of the Debian package in $second/deb"
-bash "$here/package_test.sh" deb "$source" "$second/deb" "$generator" "$cxx" >/dev/null
+bash "$here/debian_source_test.sh" build "$source" "$second/deb" >/dev/null
 
 for arch in "${windows_arches[@]}"; do
     eval "args=(\"\${windows_args_$arch[@]}\")"
