@@ -77,9 +77,9 @@ def main():
 
     # (where, what it says, what it must say)
     rows = []
-    debian = first(r"^quillon \(([^)]+)\)", read(os.path.join(source, "packaging/debian/changelog")),
+    debian = first(r"^quillon \(([^)]+)\)", read(os.path.join(source, "debian/changelog")),
                    "the Debian changelog")
-    rows.append(("packaging/debian/changelog (upstream part)", re.sub(r"-[^-]*$", "", debian), version))
+    rows.append(("debian/changelog (upstream part)", re.sub(r"-[^-]*$", "", debian), version))
     changelog = read(os.path.join(source, "CHANGELOG.md"))
     rows.append(("CHANGELOG.md, latest release",
                  first(r"^## \[(\d[^\]]*)\] - \d{4}-\d{2}-\d{2}$", changelog, "CHANGELOG.md"), version))
