@@ -60,7 +60,8 @@ check_tree() {
 }
 
 # Every file that the install (KIND install) or the package (KIND deb) holds, and no other:
-# the Debian changelog and lintian's overrides only in the package.
+# the Debian changelog, the project's own (CHANGELOG.md, which debhelper installs as the
+# upstream changelog) and lintian's overrides only in the package.
 expected_files() {
     local app_id=$1 kind=$2
     {
@@ -72,7 +73,8 @@ expected_files() {
             ./usr/share/icons/hicolor/scalable/apps/quillon.svg \
             "./usr/share/metainfo/$app_id.metainfo.xml"
         [ "$kind" = install ] ||
-            printf '%s\n' ./usr/share/doc/quillon/changelog.Debian.gz ./usr/share/lintian/overrides/quillon
+            printf '%s\n' ./usr/share/doc/quillon/changelog.Debian.gz ./usr/share/doc/quillon/changelog.gz \
+                ./usr/share/lintian/overrides/quillon
     } | sort
 }
 
