@@ -43,14 +43,12 @@ struct DesignedForm {
 
 // The main window's ids.
 enum MainId : int {
-    kGetDatesButton = 101,     // BCMaterialDesignButton1
-    kResultMemo = 102,         // Memo1
-    kExportButton = 103,       // BitBtn5
-    kFeedbackButton = 104,     // BitBtn3
-    kAboutButton = 105,        // BitBtn4
-    kMenuDesktop = 111,        // MenuItem1
-    kMenuBesideProgram = 112,  // MenuItem2
-    kMenuChosenPlace = 113,    // MenuItem3
+    kGetDatesButton = 101,  // BCMaterialDesignButton1
+    kResultMemo = 102,      // Memo1
+    kExportButton = 103,    // BitBtn5
+    kFeedbackButton = 104,  // BitBtn3
+    kAboutButton = 105,     // BitBtn4
+    // The export menu's entries have their ids in report/export_destinations.h.
 };
 
 // The About dialog's ids.
@@ -69,14 +67,6 @@ enum AboutId : int {
 
 extern const DesignedForm kMainForm;
 extern const DesignedForm kAboutForm;
-
-// The export menu's entries, top to bottom.
-struct DesignedMenuItem {
-    const char* name;
-    int id;
-    const char* text;
-};
-extern const DesignedMenuItem kExportMenu[3];
 
 // What the big button's accessible description says about its keys.
 inline constexpr const char* kGetDatesKeys = "Teclas: Intro o Alt+O";

@@ -11,6 +11,7 @@
 
 #include "core/answer.h"
 #include "platform/windows/windows_text.h"
+#include "report/export_destinations.h"
 #include "win32/about_dialog.h"
 #include "win32/accessible_names.h"
 #include "win32/error_box.h"
@@ -128,9 +129,9 @@ void MainWindow::onCreate() {
     person_ = LoadAlphaPixels(QUILLON_PICTURE_PERSON);
 
     exportMenu_.reset(CreatePopupMenu());
-    for (const DesignedMenuItem& item : kExportMenu)
-        AppendMenuW(exportMenu_.get(), MF_STRING, static_cast<UINT_PTR>(item.id),
-                    Wide(item.text).c_str());
+    for (const ExportDestination& destination : ExportDestinations())
+        AppendMenuW(exportMenu_.get(), MF_STRING, static_cast<UINT_PTR>(destination.id),
+                    Wide(destination.label).c_str());
 
     // The envelope's hint, the only one of the window.
     tooltip_ =
@@ -262,22 +263,17 @@ void MainWindow::onCommand(int id, int code) {
         case kAboutButton:
             guarded([this] { showAbout(); });
             break;
-        case kMenuDesktop:
-            guarded([this] { tellAbout(services_.exportToDesktop(resultLines().Text())); });
-            break;
-        case kMenuBesideProgram:
-            guarded([this] { tellAbout(services_.exportBesideProgram(resultLines().Text())); });
-            break;
-        case kMenuChosenPlace:
-            guarded([this] {
-                HWND owner = window();
-                tellAbout(services_.exportToChosenPlace(
-                    resultLines().Text(), [owner](const ReportDialogSettings& settings) {
-                        return ChooseReportPath(owner, settings);
-                    }));
-            });
-            break;
         default:
+            if (const ExportDestination* destination = ExportDestinationWithId(id))
+                guarded([this, destination] {
+                    HWND owner = window();
+                    tellAbout(destination->run(
+                        resultLines().Text(),
+                        [owner](const ReportDialogSettings& settings) {
+                            return ChooseReportPath(owner, settings);
+                        },
+                        services_.report));
+                });
             break;
     }
 }

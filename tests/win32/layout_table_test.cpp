@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "report/export_destinations.h"
 #include "win32/form_layout.h"
 
 namespace {
@@ -161,9 +162,9 @@ void ExpectSameDesign(const DesignedForm& table, const UiForm& ui, bool fontsFro
 TEST(LayoutTable, MainWindowIsTheQtForm) {
     const UiForm ui = ReadForm("main_window.ui");
     ExpectSameDesign(quillon::win32::kMainForm, ui, false);
-    ASSERT_EQ(ui.actionTexts.size(), 3u);
-    for (std::size_t i = 0; i < 3; ++i)
-        EXPECT_EQ(quillon::win32::kExportMenu[i].text, ui.actionTexts[i]);
+    // Both menus are built from the one list of destinations: the form holds no entries that
+    // could drift from it.
+    EXPECT_TRUE(ui.actionTexts.empty());
     // The envelope's hint is its tooltip.
     EXPECT_EQ(quillon::win32::kFeedbackHint,
               StringProperty(Read(std::string(QUILLON_UI_FORMS) + "/main_window.ui"), "toolTip"));
@@ -171,6 +172,27 @@ TEST(LayoutTable, MainWindowIsTheQtForm) {
 
 TEST(LayoutTable, AboutDialogIsTheQtForm) {
     ExpectSameDesign(quillon::win32::kAboutForm, ReadForm("about_dialog.ui"), true);
+}
+
+// Each export destination has a label, a name and an id of its own, clear of the main
+// window's controls, since both share the window's command ids.
+TEST(LayoutTable, ExportDestinationsAreDistinct) {
+    const auto& destinations = quillon::ExportDestinations();
+    ASSERT_FALSE(destinations.empty());
+    std::map<int, std::string> ids;
+    std::map<std::string, int> names;
+    for (std::size_t i = 0; i < quillon::win32::kMainForm.controlCount; ++i)
+        ids.emplace(quillon::win32::kMainForm.controls[i].id,
+                    quillon::win32::kMainForm.controls[i].name);
+    for (const quillon::ExportDestination& d : destinations) {
+        SCOPED_TRACE(d.name);
+        EXPECT_TRUE(ids.emplace(d.id, d.name).second) << "id taken by " << ids[d.id];
+        EXPECT_TRUE(names.emplace(d.name, d.id).second);
+        EXPECT_NE(std::string(d.label), "");
+        EXPECT_NE(d.run, nullptr);
+        EXPECT_EQ(quillon::ExportDestinationWithId(d.id), &d);
+    }
+    EXPECT_EQ(quillon::ExportDestinationWithId(quillon::win32::kGetDatesButton), nullptr);
 }
 
 // Every control has a name for assistive technology, and the ids are distinct.
