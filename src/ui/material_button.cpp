@@ -97,10 +97,11 @@ QImage BlankImage(QSize px, qreal dpr) {
 }
 
 QFont CaptionFont(const MaterialLook& look, QFont font) {
-    if (!look.textFont.isEmpty()) font.setFamily(look.textFont);
     font.setPixelSize(look.textSize);
     return font;
 }
+
+QColor Colour(Rgb c) { return QColor(c.red, c.green, c.blue); }
 
 Q_COREAPP_STARTUP_FUNCTION(InstallAccessibleFactory)
 
@@ -125,8 +126,8 @@ QRectF MaterialFaceRect(const MaterialLook& look, QSizeF size) {
                   std::max<qreal>(0, size.height() - s));
 }
 
-MaterialLayers RenderMaterialLayers(const MaterialLook& look, const QFont& font, QSize size,
-                                    qreal dpr) {
+MaterialLayers RenderMaterialLayers(const MaterialLook& look, const QString& caption,
+                                    const QFont& font, QSize size, qreal dpr) {
     MaterialLayers layers;
     const QSize px(std::max(1, qCeil(size.width() * dpr)), std::max(1, qCeil(size.height() * dpr)));
     const QRectF face = MaterialFaceRect(look, size);
@@ -149,13 +150,13 @@ MaterialLayers RenderMaterialLayers(const MaterialLook& look, const QFont& font,
         }
         QImage alpha = shape.convertToFormat(QImage::Format_Alpha8);
         BlurAlpha(alpha, qRound(look.shadowSize * dpr));
-        layers.below = Colourised(alpha, look.shadowColor);
+        layers.below = Colourised(alpha, Colour(look.shadowColor));
     }
     {
         QPainter p(&layers.below);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
-        p.setBrush(look.normalColor);
+        p.setBrush(Colour(look.normalColor));
         p.drawRoundedRect(face, look.roundBorders, look.roundBorders);
     }
     layers.faceMask = BlankImage(px, dpr);
@@ -174,7 +175,7 @@ MaterialLayers RenderMaterialLayers(const MaterialLook& look, const QFont& font,
     if (look.textShadow) {
         // The halo is blurred in a small image round the caption only.
         const QRectF bounds =
-            QFontMetricsF(captionFont).boundingRect(face, Qt::AlignCenter, look.caption);
+            QFontMetricsF(captionFont).boundingRect(face, Qt::AlignCenter, caption);
         const int pad = 2 * look.textShadowSize + 2;
         const QRect haloRect = bounds.toAlignedRect().adjusted(-pad, -pad, pad, pad);
         QImage text((QSizeF(haloRect.size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
@@ -184,19 +185,19 @@ MaterialLayers RenderMaterialLayers(const MaterialLook& look, const QFont& font,
             QPainter p(&text);
             p.setFont(captionFont);
             p.setPen(Qt::black);
-            p.drawText(face.translated(-haloRect.topLeft()), Qt::AlignCenter, look.caption);
+            p.drawText(face.translated(-haloRect.topLeft()), Qt::AlignCenter, caption);
         }
         QImage alpha = text.convertToFormat(QImage::Format_Alpha8);
         BlurAlpha(alpha, qRound(look.textShadowSize * dpr));
         QPainter p(&layers.above);
-        p.drawImage(haloRect.topLeft(), Colourised(alpha, look.textShadowColor));
+        p.drawImage(haloRect.topLeft(), Colourised(alpha, Colour(look.textShadowColor)));
     }
     {
         QPainter p(&layers.above);
         p.setRenderHint(QPainter::TextAntialiasing);
         p.setFont(captionFont);
-        p.setPen(look.textColor);
-        p.drawText(face, Qt::AlignCenter, look.caption);
+        p.setPen(Colour(look.textColor));
+        p.drawText(face, Qt::AlignCenter, caption);
     }
     return layers;
 }
@@ -217,8 +218,8 @@ MaterialButton::MaterialButton(QWidget* parent)
 MaterialButton::~MaterialButton() = default;
 
 void MaterialButton::setText(const QString& text) {
-    if (look_.caption == text) return;
-    look_.caption = text;
+    if (caption_ == text) return;
+    caption_ = text;
     invalidateLayers();
     if (accessibleName().isEmpty()) {
         // The caption is the button's name to assistive technology.
@@ -241,7 +242,7 @@ void MaterialButton::invalidateLayers() {
 const MaterialLayers& MaterialButton::layers() {
     const qreal dpr = devicePixelRatioF();
     if (!layersValid_ || layers_.below.devicePixelRatio() != dpr) {
-        layers_ = RenderMaterialLayers(look_, font(), size(), dpr);
+        layers_ = RenderMaterialLayers(look_, caption_, font(), size(), dpr);
         layersValid_ = true;
         ++layerBuilds_;
     }
@@ -282,7 +283,7 @@ void MaterialButton::drawRipple(QPainter& painter) {
                                   QLineF(rippleCentre_, face.bottomRight()).length()});
     const qreal radius = reach * progress;
     if (radius <= 0) return;
-    QColor colour = look_.normalColorEffect;
+    QColor colour = Colour(look_.normalColorEffect);
     colour.setAlphaF(static_cast<float>(std::clamp(1.0 - progress, 0.0, 1.0)));
     const QRectF disc(rippleCentre_.x() - radius, rippleCentre_.y() - radius, 2 * radius,
                       2 * radius);

@@ -3,7 +3,9 @@
 // The designed layout of both windows for the Windows program: every control's name, id,
 // rectangle in 96-DPI units, text, accessible name and font, and each window's Tab order.
 // It is the same design as the Qt forms' .ui files; a test reads both and fails where they
-// differ, so the two toolkits cannot drift apart. No Windows header: the test runs anywhere.
+// differ, so the two toolkits cannot drift apart. The look both toolkits share (the big
+// button's settings, the result box's colours and font) is core/window_look.h, which the same
+// test holds against the .ui files. No Windows header: the test runs anywhere.
 #pragma once
 
 #include <cstddef>

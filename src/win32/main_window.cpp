@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/answer.h"
+#include "core/window_look.h"
 #include "platform/windows/windows_text.h"
 #include "report/export_destinations.h"
 #include "win32/about_dialog.h"
@@ -31,9 +32,6 @@ constexpr const wchar_t* kClassName = L"QuillonMainWindow";
 // Fixed size: no thick frame, no maximise box.
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = WS_EX_CONTROLPARENT;
-// The result box's designed colours: black on cyan (RGB 8AEEFF).
-constexpr Rgb kMemoBackground{138, 238, 255};
-constexpr Rgb kMemoText{0, 0, 0};
 
 int CALLBACK NoteFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
     *reinterpret_cast<bool*>(found) = true;
@@ -50,21 +48,20 @@ bool FontInstalled(const wchar_t* face) {
     return found;
 }
 
-// Bookman Old Style, or where it is missing URW Bookman, which draws the same letters, else
-// any serif face.
+// The first of the result box's faces that is installed, else any serif face.
 Font ResultFont(UINT dpi) {
-    static const wchar_t* const face = [] {
-        for (const wchar_t* candidate : {L"Bookman Old Style", L"URW Bookman", L"URW Bookman L"})
-            if (FontInstalled(candidate)) return candidate;
-        return L"";
+    static const std::wstring face = [] {
+        for (const char* candidate : kResultFontFaces)
+            if (FontInstalled(Wide(candidate).c_str())) return Wide(candidate);
+        return std::wstring();
     }();
     LOGFONTW font{};
-    font.lfHeight = -Scaled(15, dpi);
+    font.lfHeight = -Scaled(kResultFontPixels, dpi);
     font.lfWeight = FW_NORMAL;
     font.lfCharSet = ANSI_CHARSET;
     font.lfQuality = DRAFT_QUALITY;
     font.lfPitchAndFamily = VARIABLE_PITCH | FF_ROMAN;
-    lstrcpynW(font.lfFaceName, face, LF_FACESIZE);
+    lstrcpynW(font.lfFaceName, face.c_str(), LF_FACESIZE);
     return Font(CreateFontIndirectW(&font));
 }
 
@@ -148,7 +145,7 @@ void MainWindow::onCreate() {
     SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 
     followColours();
-    memoBrush_.reset(CreateSolidBrush(ColorRef(kMemoBackground)));
+    memoBrush_.reset(CreateSolidBrush(ColorRef(kResultBoxBackground)));
     dpi_ = DpiOf(self);
     layout(dpi_);
     FitFrame(self, kMainForm.clientWidth, kMainForm.clientHeight, dpi_, true);
@@ -208,8 +205,8 @@ void MainWindow::paint(HDC dc) {
 
 LRESULT MainWindow::onControlColour(HDC dc, HWND control) {
     if (control == memo_.window()) {
-        SetTextColor(dc, ColorRef(kMemoText));
-        SetBkColor(dc, ColorRef(kMemoBackground));
+        SetTextColor(dc, ColorRef(kResultBoxText));
+        SetBkColor(dc, ColorRef(kResultBoxBackground));
         return reinterpret_cast<LRESULT>(memoBrush_.get());
     }
     // Round the buttons' faces: the window's own background.
