@@ -12,8 +12,8 @@
 #include <windows.h>
 
 #include "core/contrast.h"
+#include "core/material_raster.h"
 #include "core/window_look.h"
-#include "win32/material_raster.h"
 
 namespace quillon::win32 {
 

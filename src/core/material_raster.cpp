@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "win32/material_raster.h"
+#include "core/material_raster.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace quillon::win32 {
+namespace quillon {
 
 namespace {
 
@@ -62,7 +62,7 @@ Rgb Picture::at(int x, int y) const {
                static_cast<int>(p & 0xFF)};
 }
 
-RectF MaterialFaceRect(int width, int height, double shadowSize) {
+RectF MaterialFaceRect(double width, double height, double shadowSize) {
     return RectF{shadowSize, 0, std::max(0.0, width - 2 * shadowSize),
                  std::max(0.0, height - shadowSize)};
 }
@@ -152,4 +152,4 @@ double RippleReach(RectF face, double cx, double cy) {
     return reach;
 }
 
-}  // namespace quillon::win32
+}  // namespace quillon
