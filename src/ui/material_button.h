@@ -25,14 +25,15 @@ struct MaterialLayers {
     QImage faceMask;  // the face's outline as alpha, to clip the ripple with
 };
 
-// The face's rectangle: inset by the shadow size at left, right and bottom, not at the top.
+// The face's rectangle and the layers, from the raster's masks (core/material_raster.h),
+// which the Windows button draws with too: the face inset by the shadow size at left, right
+// and bottom, not at the top.
 QRectF MaterialFaceRect(const MaterialLook& look, QSizeF size);
 // The caption is drawn in font at the look's text size.
 MaterialLayers RenderMaterialLayers(const MaterialLook& look, const QString& caption,
                                     const QFont& font, QSize size, qreal dpr);
 
-// Blurs an 8-bit alpha image in place: three box passes each way, close to a Gaussian of
-// the given radius.
+// Blurs an 8-bit alpha image in place with the raster's blur (core/material_raster.h).
 void BlurAlpha(QImage& alpha, int radius);
 
 class MaterialButton : public QWidget {
