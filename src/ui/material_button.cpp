@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVariantAnimation>
@@ -114,16 +115,22 @@ MaterialLayers RenderMaterialLayers(const MaterialLook& look, const QString& cap
     const QRectF faceArea(face.x / dpr, face.y / dpr, face.width / dpr, face.height / dpr);
     layers.above = BlankImage(QSize(width, height), dpr);
     if (look.textShadow) {
-        QImage text = BlankImage(QSize(width, height), dpr);
+        // The halo is blurred in a small image round the caption only.
+        const QRectF bounds =
+            QFontMetricsF(captionFont).boundingRect(faceArea, Qt::AlignCenter, caption);
+        const int pad = 2 * look.textShadowSize + 2;
+        const QRect haloRect = bounds.toAlignedRect().adjusted(-pad, -pad, pad, pad);
+        QImage text = BlankImage((QSizeF(haloRect.size()) * dpr).toSize(), dpr);
         {
             QPainter p(&text);
             p.setFont(captionFont);
             p.setPen(Qt::black);
-            p.drawText(faceArea, Qt::AlignCenter, caption);
+            p.drawText(faceArea.translated(-haloRect.topLeft()), Qt::AlignCenter, caption);
         }
         AlphaMask halo = MaskOf(text);
         BlurAlpha(halo, static_cast<int>(look.textShadowSize * dpr + 0.5));
-        layers.above = Colourised(halo, Colour(look.textShadowColor), dpr);
+        QPainter p(&layers.above);
+        p.drawImage(haloRect.topLeft(), Colourised(halo, Colour(look.textShadowColor), dpr));
     }
     {
         QPainter p(&layers.above);
