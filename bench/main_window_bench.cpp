@@ -57,9 +57,10 @@ int main(int argc, char* argv[]) {
     });
 
     const MaterialLook look = button.look();
+    const QString caption = button.text();
     const QFont font = button.font();
-    const double layersUs =
-        MeanMicroseconds(200, [&](int) { RenderMaterialLayers(look, font, QSize(362, 51), 1.0); });
+    const double layersUs = MeanMicroseconds(
+        200, [&](int) { RenderMaterialLayers(look, caption, font, QSize(362, 51), 1.0); });
 
     QImage alpha(362, 51, QImage::Format_Alpha8);
     alpha.fill(0);

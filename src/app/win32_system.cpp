@@ -18,11 +18,7 @@ win32::WindowServices SystemWindowServices() {
     s.answer = SystemAnswerSources();
     s.loadRegional = &LoadRegionalSettings;
     s.open = [](const std::string& text) { return OpenInDefaultApp(text); };
-    s.exportToDesktop = [](const std::string& text) { return ExportToDesktop(text); };
-    s.exportBesideProgram = [](const std::string& text) { return ExportBesideProgram(text); };
-    s.exportToChosenPlace = [](const std::string& text, const SaveDialog& dialog) {
-        return ExportToChosenPlace(text, dialog);
-    };
+    s.report = SystemReportSources();
     // The scratch folder of this run, settled when the window is made.
     auto scratch = std::make_shared<ScratchFolder>(std::nullopt);
     s.prepareScratchFolder = [scratch] { *scratch = ScratchFolder(ScratchDir()); };

@@ -15,6 +15,7 @@
 #include <cstdlib>
 
 #include "core/error.h"
+#include "core/window_look.h"
 
 namespace quillon {
 
@@ -80,7 +81,8 @@ void MessageErrorBox::inform(const QString& caption, const QString& text) {
 }
 
 QString ErrorBoxCaption() {
-    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    return QString::fromStdString(ExecutableCaption(
+        QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString()));
 }
 
 void RunGuarded(ErrorBox& box, const std::function<void()>& handler) {

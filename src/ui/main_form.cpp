@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include "core/window_look.h"
 #include "ui/window_colours.h"
 #include "ui/window_placement.h"
 #include "ui_main_window.h"
@@ -33,12 +34,14 @@ QIcon Picture(const QString& path) {
 }
 
 QFont ResultFont() {
-    // Where Bookman Old Style is missing, URW Bookman draws the same letters, else any serif.
-    QFont::insertSubstitutions(QStringLiteral("Bookman Old Style"),
-                               {QStringLiteral("URW Bookman"), QStringLiteral("URW Bookman L")});
-    QFont font(QStringLiteral("Bookman Old Style"));
+    // The first face where it is installed, else the next ones, else any serif.
+    QStringList fallbacks;
+    for (const char* face : kResultFontFaces) fallbacks << QString::fromUtf8(face);
+    const QString wanted = fallbacks.takeFirst();
+    QFont::insertSubstitutions(wanted, fallbacks);
+    QFont font(wanted);
     font.setStyleHint(QFont::Serif);
-    font.setPixelSize(15);
+    font.setPixelSize(kResultFontPixels);
     return font;
 }
 

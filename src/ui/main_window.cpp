@@ -15,6 +15,7 @@
 
 #include "feedback/feedback.h"
 #include "platform/regional_change_filter.h"
+#include "report/export_destinations.h"
 #include "ui/about_dialog.h"
 #include "ui/main_form.h"
 #include "ui_main_window.h"
@@ -35,9 +36,12 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     connectGuarded(ui_->BitBtn5, &QPushButton::clicked, &MainWindow::showExportMenu);
     connectGuarded(ui_->BitBtn3, &QPushButton::clicked, &MainWindow::openFeedbackPage);
     connectGuarded(ui_->BitBtn4, &QPushButton::clicked, &MainWindow::showAbout);
-    connectGuarded(ui_->MenuItem1, &QAction::triggered, &MainWindow::exportToDesktop);
-    connectGuarded(ui_->MenuItem2, &QAction::triggered, &MainWindow::exportBesideProgram);
-    connectGuarded(ui_->MenuItem3, &QAction::triggered, &MainWindow::exportToChosenPlace);
+    for (const ExportDestination& destination : ExportDestinations()) {
+        QAction* entry = ui_->PopupMenu1->addAction(QString::fromUtf8(destination.label));
+        entry->setObjectName(QString::fromUtf8(destination.name));
+        connect(entry, &QAction::triggered, this,
+                [this, &destination] { guarded([this, &destination] { exportTo(destination); }); });
+    }
     // The caption stays as drawn, without an underlined letter; the accessible description
     // names the keys.
     auto* getDates = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_O), this);
@@ -119,16 +123,8 @@ void MainWindow::showExportMenu() {
     ui_->PopupMenu1->popup(ui_->BitBtn5->mapToGlobal(QPoint(0, ui_->BitBtn5->height())));
 }
 
-void MainWindow::exportToDesktop() {
-    tellAbout(ExportToDesktop(resultLines().Text(), services_.report));
-}
-
-void MainWindow::exportBesideProgram() {
-    tellAbout(ExportBesideProgram(resultLines().Text(), services_.report));
-}
-
-void MainWindow::exportToChosenPlace() {
-    tellAbout(ExportToChosenPlace(resultLines().Text(), this, services_.report));
+void MainWindow::exportTo(const ExportDestination& destination) {
+    tellAbout(destination.run(resultLines().Text(), QtSaveDialog(this), services_.report));
 }
 
 void MainWindow::tellAbout(ExportOutcome outcome) {

@@ -31,6 +31,7 @@ class QAbstractNativeEventFilter;
 namespace quillon {
 
 class AboutDialog;
+struct ExportDestination;
 
 struct MainWindowServices {
     AnswerSources answer;
@@ -73,14 +74,12 @@ private slots:
     // The handlers, one for each control's event, each entered through the guard.
     void fillResult();
     void showExportMenu();
-    void exportToDesktop();
-    void exportBesideProgram();
-    void exportToChosenPlace();
     void tellAbout(ExportOutcome outcome);
     void openFeedbackPage();
     void showAbout();
 
 private:
+    void exportTo(const ExportDestination& destination);
     void guarded(const std::function<void()>& handler);
     // Connects a control's signal to a handler entered through the guard.
     template <typename Sender, typename Signal>

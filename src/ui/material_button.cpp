@@ -9,82 +9,45 @@
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QVariantAnimation>
 #include <algorithm>
 #include <cmath>
 
+#include "core/material_raster.h"
 #include "ui/accessible_widgets.h"
 
 namespace quillon {
 
 namespace {
 
-// One box pass along each row, zero outside the image.
-void BoxPassRows(QImage& image, int half, std::vector<uchar>& scratch) {
-    const int w = image.width();
-    const int width = 2 * half + 1;
-    const int scale = (1 << 16) / width;  // divides by the window width with a multiply
-    scratch.assign(static_cast<std::size_t>(w + 2 * half), 0);
-    for (int y = 0; y < image.height(); ++y) {
-        uchar* row = image.scanLine(y);
-        std::copy(row, row + w, scratch.begin() + half);
-        const uchar* in = scratch.data();
-        int sum = 0;
-        for (int i = 0; i < width - 1; ++i) sum += in[i];
-        for (int x = 0; x < w; ++x) {
-            sum += in[x + width - 1];
-            row[x] = static_cast<uchar>((sum * scale + (1 << 15)) >> 16);
-            sum -= in[x];
-        }
-    }
-}
-
-// The same down each column, a whole row of running sums at a time so that memory is read
-// in order.
-void BoxPassColumns(QImage& image, int half, std::vector<int>& sums, QImage& source) {
-    const int w = image.width();
-    const int h = image.height();
-    const int width = 2 * half + 1;
-    const int scale = (1 << 16) / width;
-    source = image.copy();
-    sums.assign(static_cast<std::size_t>(w), 0);
-    for (int y = 0; y < std::min(half, h); ++y) {
-        const uchar* row = source.constScanLine(y);
-        for (int x = 0; x < w; ++x) sums[static_cast<std::size_t>(x)] += row[x];
-    }
-    for (int y = 0; y < h; ++y) {
-        if (y + half < h) {
-            const uchar* entering = source.constScanLine(y + half);
-            for (int x = 0; x < w; ++x) sums[static_cast<std::size_t>(x)] += entering[x];
-        }
-        uchar* out = image.scanLine(y);
-        for (int x = 0; x < w; ++x)
-            out[x] =
-                static_cast<uchar>((sums[static_cast<std::size_t>(x)] * scale + (1 << 15)) >> 16);
-        if (y - half >= 0) {
-            const uchar* leaving = source.constScanLine(y - half);
-            for (int x = 0; x < w; ++x) sums[static_cast<std::size_t>(x)] -= leaving[x];
-        }
-    }
-}
-
-// An image of the given colour wherever the alpha mask is set; written pixel by pixel, as
-// the painter has no fast path from an 8-bit alpha source.
-QImage Colourised(const QImage& alpha, const QColor& colour) {
-    QImage out(alpha.size(), QImage::Format_ARGB32_Premultiplied);
-    out.setDevicePixelRatio(alpha.devicePixelRatio());
+// An image of the given colour wherever the mask covers it, for the painter to lay over the
+// button's parent; written pixel by pixel, as the painter has no fast path from an 8-bit
+// alpha source.
+QImage Colourised(const AlphaMask& mask, const QColor& colour, qreal dpr) {
+    QImage out(mask.width, mask.height, QImage::Format_ARGB32_Premultiplied);
+    out.setDevicePixelRatio(dpr);
     const QRgb rgba = colour.rgba();
     const int ca = qAlpha(rgba), cr = qRed(rgba), cg = qGreen(rgba), cb = qBlue(rgba);
-    for (int y = 0; y < alpha.height(); ++y) {
-        const uchar* in = alpha.constScanLine(y);
+    for (int y = 0; y < mask.height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < alpha.width(); ++x) {
-            const int a = in[x] * ca / 255;
+        for (int x = 0; x < mask.width; ++x) {
+            const int a = mask.at(x, y) * ca / 255;
             line[x] = qRgba(cr * a / 255, cg * a / 255, cb * a / 255, a);
         }
     }
     return out;
+}
+
+QColor Colour(Rgb c) { return QColor(c.red, c.green, c.blue); }
+
+// The coverage of what was painted on an image, as a mask.
+AlphaMask MaskOf(const QImage& painted) {
+    const QImage alpha = painted.convertToFormat(QImage::Format_Alpha8);
+    AlphaMask mask(alpha.width(), alpha.height());
+    for (int y = 0; y < alpha.height(); ++y)
+        std::copy_n(alpha.constScanLine(y), alpha.width(),
+                    mask.alpha.begin() + static_cast<std::ptrdiff_t>(y) * alpha.width());
+    return mask;
 }
 
 // Shapes and text are painted on colour images, the painter's best-served format, and reduced
@@ -97,7 +60,6 @@ QImage BlankImage(QSize px, qreal dpr) {
 }
 
 QFont CaptionFont(const MaterialLook& look, QFont font) {
-    if (!look.textFont.isEmpty()) font.setFamily(look.textFont);
     font.setPixelSize(look.textSize);
     return font;
 }
@@ -108,95 +70,74 @@ Q_COREAPP_STARTUP_FUNCTION(InstallAccessibleFactory)
 
 void BlurAlpha(QImage& alpha, int radius) {
     if (radius <= 0 || alpha.isNull()) return;
-    // Three box passes of this half-width spread about as far as a Gaussian of sigma radius/2.
-    const double sigma = radius / 2.0;
-    const int half =
-        std::max(1, static_cast<int>(std::lround((std::sqrt(4 * sigma * sigma + 1) - 1) / 2)));
-    std::vector<uchar> scratch;
-    std::vector<int> sums;
-    QImage source;
-    for (int pass = 0; pass < 3; ++pass) BoxPassRows(alpha, half, scratch);
-    for (int pass = 0; pass < 3; ++pass) BoxPassColumns(alpha, half, sums, source);
+    AlphaMask mask = MaskOf(alpha);
+    BlurAlpha(mask, radius);
+    for (int y = 0; y < alpha.height(); ++y)
+        std::copy_n(mask.alpha.begin() + static_cast<std::ptrdiff_t>(y) * mask.width, mask.width,
+                    alpha.scanLine(y));
 }
 
 QRectF MaterialFaceRect(const MaterialLook& look, QSizeF size) {
-    const qreal s = look.shadow ? look.shadowSize : 0;
-    return QRectF(s, 0, std::max<qreal>(0, size.width() - 2 * s),
-                  std::max<qreal>(0, size.height() - s));
+    const RectF face =
+        MaterialFaceRect(size.width(), size.height(), look.shadow ? look.shadowSize : 0);
+    return QRectF(face.x, face.y, face.width, face.height);
 }
 
-MaterialLayers RenderMaterialLayers(const MaterialLook& look, const QFont& font, QSize size,
-                                    qreal dpr) {
+MaterialLayers RenderMaterialLayers(const MaterialLook& look, const QString& caption,
+                                    const QFont& font, QSize size, qreal dpr) {
+    // The masks are made in the screen's pixels, as the Windows button makes them.
     MaterialLayers layers;
-    const QSize px(std::max(1, qCeil(size.width() * dpr)), std::max(1, qCeil(size.height() * dpr)));
-    const QRectF face = MaterialFaceRect(look, size);
+    const int width = std::max(1, qCeil(size.width() * dpr));
+    const int height = std::max(1, qCeil(size.height() * dpr));
+    const double shadow = look.shadow ? look.shadowSize * dpr : 0;
+    const double radius = look.roundBorders * dpr;
+    const RectF face = MaterialFaceRect(width, height, shadow);
 
-    layers.below = QImage(px, QImage::Format_ARGB32_Premultiplied);
+    layers.below = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
     layers.below.setDevicePixelRatio(dpr);
     layers.below.fill(Qt::transparent);
-    if (look.shadow && look.shadowSize > 0) {
+    if (shadow > 0) {
         // The shadow's shape ends where the face ends; only its blurred rim shows beside and
         // below the face.
-        const qreal s = look.shadowSize;
-        QImage shape = BlankImage(px, dpr);
-        {
-            QPainter p(&shape);
-            p.setRenderHint(QPainter::Antialiasing);
-            p.setPen(Qt::NoPen);
-            p.setBrush(Qt::black);
-            p.drawRoundedRect(QRectF(s, s, size.width() - 2 * s, size.height() - 2 * s),
-                              look.roundBorders, look.roundBorders);
-        }
-        QImage alpha = shape.convertToFormat(QImage::Format_Alpha8);
-        BlurAlpha(alpha, qRound(look.shadowSize * dpr));
-        layers.below = Colourised(alpha, look.shadowColor);
+        AlphaMask shape = RoundedRectMask(
+            width, height, RectF{shadow, shadow, width - 2 * shadow, height - 2 * shadow}, radius);
+        BlurAlpha(shape, static_cast<int>(shadow + 0.5));
+        layers.below = Colourised(shape, Colour(look.shadowColor), dpr);
     }
+    const AlphaMask faceMask = RoundedRectMask(width, height, face, radius);
     {
         QPainter p(&layers.below);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(look.normalColor);
-        p.drawRoundedRect(face, look.roundBorders, look.roundBorders);
+        p.drawImage(QPointF(0, 0), Colourised(faceMask, Colour(look.normalColor), dpr));
     }
-    layers.faceMask = BlankImage(px, dpr);
-    {
-        QPainter p(&layers.faceMask);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::black);
-        p.drawRoundedRect(face, look.roundBorders, look.roundBorders);
-    }
+    layers.faceMask = Colourised(faceMask, Qt::black, dpr);
 
     const QFont captionFont = CaptionFont(look, font);
-    layers.above = QImage(px, QImage::Format_ARGB32_Premultiplied);
-    layers.above.setDevicePixelRatio(dpr);
-    layers.above.fill(Qt::transparent);
+    const QRectF faceArea(face.x / dpr, face.y / dpr, face.width / dpr, face.height / dpr);
+    layers.above = BlankImage(QSize(width, height), dpr);
     if (look.textShadow) {
         // The halo is blurred in a small image round the caption only.
         const QRectF bounds =
-            QFontMetricsF(captionFont).boundingRect(face, Qt::AlignCenter, look.caption);
+            QFontMetricsF(captionFont).boundingRect(faceArea, Qt::AlignCenter, caption);
         const int pad = 2 * look.textShadowSize + 2;
         const QRect haloRect = bounds.toAlignedRect().adjusted(-pad, -pad, pad, pad);
-        QImage text((QSizeF(haloRect.size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
-        text.setDevicePixelRatio(dpr);
-        text.fill(Qt::transparent);
+        QImage text = BlankImage((QSizeF(haloRect.size()) * dpr).toSize(), dpr);
         {
             QPainter p(&text);
             p.setFont(captionFont);
             p.setPen(Qt::black);
-            p.drawText(face.translated(-haloRect.topLeft()), Qt::AlignCenter, look.caption);
+            p.drawText(faceArea.translated(-haloRect.topLeft()), Qt::AlignCenter, caption);
         }
-        QImage alpha = text.convertToFormat(QImage::Format_Alpha8);
-        BlurAlpha(alpha, qRound(look.textShadowSize * dpr));
+        AlphaMask halo = MaskOf(text);
+        BlurAlpha(halo, static_cast<int>(look.textShadowSize * dpr + 0.5));
         QPainter p(&layers.above);
-        p.drawImage(haloRect.topLeft(), Colourised(alpha, look.textShadowColor));
+        p.drawImage(haloRect.topLeft(), Colourised(halo, Colour(look.textShadowColor), dpr));
     }
     {
         QPainter p(&layers.above);
         p.setRenderHint(QPainter::TextAntialiasing);
         p.setFont(captionFont);
-        p.setPen(look.textColor);
-        p.drawText(face, Qt::AlignCenter, look.caption);
+        p.setPen(Colour(look.textColor));
+        p.drawText(faceArea, Qt::AlignCenter, caption);
     }
     return layers;
 }
@@ -209,7 +150,8 @@ MaterialButton::MaterialButton(QWidget* parent)
     ripple_->setStartValue(0.0);
     ripple_->setEndValue(1.0);
     ripple_->setDuration(kRippleMilliseconds);
-    ripple_->setEasingCurve(QEasingCurve::OutQuad);
+    // The pace is the raster's (RippleProgress), as on Windows.
+    ripple_->setEasingCurve(QEasingCurve::Linear);
     connect(ripple_, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
     connect(ripple_, &QVariantAnimation::finished, this, qOverload<>(&QWidget::update));
 }
@@ -217,8 +159,8 @@ MaterialButton::MaterialButton(QWidget* parent)
 MaterialButton::~MaterialButton() = default;
 
 void MaterialButton::setText(const QString& text) {
-    if (look_.caption == text) return;
-    look_.caption = text;
+    if (caption_ == text) return;
+    caption_ = text;
     invalidateLayers();
     if (accessibleName().isEmpty()) {
         // The caption is the button's name to assistive technology.
@@ -241,7 +183,7 @@ void MaterialButton::invalidateLayers() {
 const MaterialLayers& MaterialButton::layers() {
     const qreal dpr = devicePixelRatioF();
     if (!layersValid_ || layers_.below.devicePixelRatio() != dpr) {
-        layers_ = RenderMaterialLayers(look_, font(), size(), dpr);
+        layers_ = RenderMaterialLayers(look_, caption_, font(), size(), dpr);
         layersValid_ = true;
         ++layerBuilds_;
     }
@@ -274,15 +216,13 @@ void MaterialButton::paintEvent(QPaintEvent*) {
 }
 
 void MaterialButton::drawRipple(QPainter& painter) {
-    const qreal progress = ripple_->currentValue().toReal();
+    const qreal progress = RippleProgress(ripple_->currentValue().toReal());
     const QRectF face = MaterialFaceRect(look_, size());
-    const qreal reach = std::max({QLineF(rippleCentre_, face.topLeft()).length(),
-                                  QLineF(rippleCentre_, face.topRight()).length(),
-                                  QLineF(rippleCentre_, face.bottomLeft()).length(),
-                                  QLineF(rippleCentre_, face.bottomRight()).length()});
-    const qreal radius = reach * progress;
+    const qreal radius = RippleReach(RectF{face.x(), face.y(), face.width(), face.height()},
+                                     rippleCentre_.x(), rippleCentre_.y()) *
+                         progress;
     if (radius <= 0) return;
-    QColor colour = look_.normalColorEffect;
+    QColor colour = Colour(look_.normalColorEffect);
     colour.setAlphaF(static_cast<float>(std::clamp(1.0 - progress, 0.0, 1.0)));
     const QRectF disc(rippleCentre_.x() - radius, rippleCentre_.y() - radius, 2 * radius,
                       2 * radius);

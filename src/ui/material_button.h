@@ -11,26 +11,11 @@
 #include <QPointF>
 #include <QWidget>
 
+#include "core/window_look.h"
+
 class QVariantAnimation;
 
 namespace quillon {
-
-// The settings that decide the button's look.
-struct MaterialLook {
-    QString caption;
-    qreal roundBorders = 5;
-    QColor normalColor = Qt::white;
-    QColor normalColorEffect = QColor(0xC0, 0xC0, 0xC0);  // silver
-    bool shadow = true;
-    QColor shadowColor = QColor(0x80, 0x80, 0x80);  // grey
-    int shadowSize = 5;
-    QColor textColor = Qt::black;
-    int textSize = 16;
-    QString textFont;  // empty: the platform's user-interface font
-    bool textShadow = true;
-    QColor textShadowColor = Qt::black;
-    int textShadowSize = 2;
-};
 
 // The still parts of the button: below the ripple the shadow and the face, above it the
 // caption with its halo.
@@ -40,13 +25,15 @@ struct MaterialLayers {
     QImage faceMask;  // the face's outline as alpha, to clip the ripple with
 };
 
-// The face's rectangle: inset by the shadow size at left, right and bottom, not at the top.
+// The face's rectangle and the layers, from the raster's masks (core/material_raster.h),
+// which the Windows button draws with too: the face inset by the shadow size at left, right
+// and bottom, not at the top.
 QRectF MaterialFaceRect(const MaterialLook& look, QSizeF size);
-MaterialLayers RenderMaterialLayers(const MaterialLook& look, const QFont& font, QSize size,
-                                    qreal dpr);
+// The caption is drawn in font at the look's text size.
+MaterialLayers RenderMaterialLayers(const MaterialLook& look, const QString& caption,
+                                    const QFont& font, QSize size, qreal dpr);
 
-// Blurs an 8-bit alpha image in place: three box passes each way, close to a Gaussian of
-// the given radius.
+// Blurs an 8-bit alpha image in place with the raster's blur (core/material_raster.h).
 void BlurAlpha(QImage& alpha, int radius);
 
 class MaterialButton : public QWidget {
@@ -60,7 +47,7 @@ public:
     explicit MaterialButton(QWidget* parent = nullptr);
     ~MaterialButton() override;
 
-    QString text() const { return look_.caption; }
+    QString text() const { return caption_; }
     void setText(const QString& text);
     qreal roundBorders() const { return look_.roundBorders; }
     void setRoundBorders(qreal radius);
@@ -95,6 +82,7 @@ private:
     void invalidateLayers();
 
     MaterialLook look_;
+    QString caption_;
     MaterialLayers layers_;
     bool layersValid_ = false;
     QImage rippleScratch_;

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "core/error.h"
+#include "core/window_look.h"
 #include "platform/windows/windows_text.h"
 
 namespace quillon::win32 {
@@ -23,10 +24,8 @@ std::wstring ErrorBoxCaption() {
         path.resize(path.size() * 2);
     }
     const std::size_t slash = path.find_last_of(L"\\/");
-    std::wstring name = slash == std::wstring::npos ? path : path.substr(slash + 1);
-    const std::size_t dot = name.find_last_of(L'.');
-    if (dot != std::wstring::npos && dot > 0) name.resize(dot);
-    return name;
+    return Utf8ToWide(
+        ExecutableCaption(WideToUtf8(slash == std::wstring::npos ? path : path.substr(slash + 1))));
 }
 
 namespace {

@@ -59,10 +59,4 @@ const DesignedForm kAboutForm{"Form_about", "Information",        522,
                               216,          kAboutControls,       std::size(kAboutControls),
                               kAboutTabs,   std::size(kAboutTabs)};
 
-const DesignedMenuItem kExportMenu[3] = {
-    {"MenuItem1", kMenuDesktop, "ESCRITORIO"},
-    {"MenuItem2", kMenuBesideProgram, "JUNTO APP"},
-    {"MenuItem3", kMenuChosenPlace, "ELEGIR UBICACION"},
-};
-
 }  // namespace quillon::win32

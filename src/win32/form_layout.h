@@ -3,7 +3,9 @@
 // The designed layout of both windows for the Windows program: every control's name, id,
 // rectangle in 96-DPI units, text, accessible name and font, and each window's Tab order.
 // It is the same design as the Qt forms' .ui files; a test reads both and fails where they
-// differ, so the two toolkits cannot drift apart. No Windows header: the test runs anywhere.
+// differ, so the two toolkits cannot drift apart. The look both toolkits share (the big
+// button's settings, the result box's colours and font) is core/window_look.h, which the same
+// test holds against the .ui files. No Windows header: the test runs anywhere.
 #pragma once
 
 #include <cstddef>
@@ -43,14 +45,12 @@ struct DesignedForm {
 
 // The main window's ids.
 enum MainId : int {
-    kGetDatesButton = 101,     // BCMaterialDesignButton1
-    kResultMemo = 102,         // Memo1
-    kExportButton = 103,       // BitBtn5
-    kFeedbackButton = 104,     // BitBtn3
-    kAboutButton = 105,        // BitBtn4
-    kMenuDesktop = 111,        // MenuItem1
-    kMenuBesideProgram = 112,  // MenuItem2
-    kMenuChosenPlace = 113,    // MenuItem3
+    kGetDatesButton = 101,  // BCMaterialDesignButton1
+    kResultMemo = 102,      // Memo1
+    kExportButton = 103,    // BitBtn5
+    kFeedbackButton = 104,  // BitBtn3
+    kAboutButton = 105,     // BitBtn4
+    // The export menu's entries have their ids in report/export_destinations.h.
 };
 
 // The About dialog's ids.
@@ -69,14 +69,6 @@ enum AboutId : int {
 
 extern const DesignedForm kMainForm;
 extern const DesignedForm kAboutForm;
-
-// The export menu's entries, top to bottom.
-struct DesignedMenuItem {
-    const char* name;
-    int id;
-    const char* text;
-};
-extern const DesignedMenuItem kExportMenu[3];
 
 // What the big button's accessible description says about its keys.
 inline constexpr const char* kGetDatesKeys = "Teclas: Intro o Alt+O";

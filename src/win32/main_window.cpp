@@ -10,7 +10,9 @@
 #include <string>
 
 #include "core/answer.h"
+#include "core/window_look.h"
 #include "platform/windows/windows_text.h"
+#include "report/export_destinations.h"
 #include "win32/about_dialog.h"
 #include "win32/accessible_names.h"
 #include "win32/error_box.h"
@@ -30,9 +32,6 @@ constexpr const wchar_t* kClassName = L"QuillonMainWindow";
 // Fixed size: no thick frame, no maximise box.
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = WS_EX_CONTROLPARENT;
-// The result box's designed colours: black on cyan (RGB 8AEEFF).
-constexpr Rgb kMemoBackground{138, 238, 255};
-constexpr Rgb kMemoText{0, 0, 0};
 
 int CALLBACK NoteFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
     *reinterpret_cast<bool*>(found) = true;
@@ -49,21 +48,20 @@ bool FontInstalled(const wchar_t* face) {
     return found;
 }
 
-// Bookman Old Style, or where it is missing URW Bookman, which draws the same letters, else
-// any serif face.
+// The first of the result box's faces that is installed, else any serif face.
 Font ResultFont(UINT dpi) {
-    static const wchar_t* const face = [] {
-        for (const wchar_t* candidate : {L"Bookman Old Style", L"URW Bookman", L"URW Bookman L"})
-            if (FontInstalled(candidate)) return candidate;
-        return L"";
+    static const std::wstring face = [] {
+        for (const char* candidate : kResultFontFaces)
+            if (FontInstalled(Wide(candidate).c_str())) return Wide(candidate);
+        return std::wstring();
     }();
     LOGFONTW font{};
-    font.lfHeight = -Scaled(15, dpi);
+    font.lfHeight = -Scaled(kResultFontPixels, dpi);
     font.lfWeight = FW_NORMAL;
     font.lfCharSet = ANSI_CHARSET;
     font.lfQuality = DRAFT_QUALITY;
     font.lfPitchAndFamily = VARIABLE_PITCH | FF_ROMAN;
-    lstrcpynW(font.lfFaceName, face, LF_FACESIZE);
+    lstrcpynW(font.lfFaceName, face.c_str(), LF_FACESIZE);
     return Font(CreateFontIndirectW(&font));
 }
 
@@ -128,9 +126,9 @@ void MainWindow::onCreate() {
     person_ = LoadAlphaPixels(QUILLON_PICTURE_PERSON);
 
     exportMenu_.reset(CreatePopupMenu());
-    for (const DesignedMenuItem& item : kExportMenu)
-        AppendMenuW(exportMenu_.get(), MF_STRING, static_cast<UINT_PTR>(item.id),
-                    Wide(item.text).c_str());
+    for (const ExportDestination& destination : ExportDestinations())
+        AppendMenuW(exportMenu_.get(), MF_STRING, static_cast<UINT_PTR>(destination.id),
+                    Wide(destination.label).c_str());
 
     // The envelope's hint, the only one of the window.
     tooltip_ =
@@ -147,7 +145,7 @@ void MainWindow::onCreate() {
     SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 
     followColours();
-    memoBrush_.reset(CreateSolidBrush(ColorRef(kMemoBackground)));
+    memoBrush_.reset(CreateSolidBrush(ColorRef(kResultBoxBackground)));
     dpi_ = DpiOf(self);
     layout(dpi_);
     FitFrame(self, kMainForm.clientWidth, kMainForm.clientHeight, dpi_, true);
@@ -207,8 +205,8 @@ void MainWindow::paint(HDC dc) {
 
 LRESULT MainWindow::onControlColour(HDC dc, HWND control) {
     if (control == memo_.window()) {
-        SetTextColor(dc, ColorRef(kMemoText));
-        SetBkColor(dc, ColorRef(kMemoBackground));
+        SetTextColor(dc, ColorRef(kResultBoxText));
+        SetBkColor(dc, ColorRef(kResultBoxBackground));
         return reinterpret_cast<LRESULT>(memoBrush_.get());
     }
     // Round the buttons' faces: the window's own background.
@@ -262,22 +260,17 @@ void MainWindow::onCommand(int id, int code) {
         case kAboutButton:
             guarded([this] { showAbout(); });
             break;
-        case kMenuDesktop:
-            guarded([this] { tellAbout(services_.exportToDesktop(resultLines().Text())); });
-            break;
-        case kMenuBesideProgram:
-            guarded([this] { tellAbout(services_.exportBesideProgram(resultLines().Text())); });
-            break;
-        case kMenuChosenPlace:
-            guarded([this] {
-                HWND owner = window();
-                tellAbout(services_.exportToChosenPlace(
-                    resultLines().Text(), [owner](const ReportDialogSettings& settings) {
-                        return ChooseReportPath(owner, settings);
-                    }));
-            });
-            break;
         default:
+            if (const ExportDestination* destination = ExportDestinationWithId(id))
+                guarded([this, destination] {
+                    HWND owner = window();
+                    tellAbout(destination->run(
+                        resultLines().Text(),
+                        [owner](const ReportDialogSettings& settings) {
+                            return ChooseReportPath(owner, settings);
+                        },
+                        services_.report));
+                });
             break;
     }
 }

@@ -12,21 +12,10 @@
 #include <windows.h>
 
 #include "core/contrast.h"
-#include "win32/material_raster.h"
+#include "core/material_raster.h"
+#include "core/window_look.h"
 
 namespace quillon::win32 {
-
-struct MaterialLook {
-    double roundBorders = 22;
-    Rgb normalColor{255, 255, 255};
-    Rgb normalColorEffect{0xC0, 0xC0, 0xC0};  // silver
-    Rgb shadowColor{0x80, 0x80, 0x80};        // grey
-    int shadowSize = 5;
-    Rgb textColor{0, 0, 0};
-    int textSize = 16;
-    Rgb textShadowColor{0, 0, 0};
-    int textShadowSize = 2;
-};
 
 class MaterialButton {
 public:

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the Windows program's windows reach of the system, each through one seam, so that the
 // windows hold no logic of their own and tests can hand them fakes: the install moment, the
-// zone and clock, the regional settings, the three export destinations, the feedback page and
+// zone and clock, the regional settings, the export destinations' sources, the feedback page and
 // the shell's default action. app/win32_system.cpp wires the running system's.
 #pragma once
 
@@ -22,11 +22,8 @@ struct WindowServices {
     std::function<RegionalSettings()> loadRegional;
     // Hands a path or web address to the default application (the About dialog's links).
     std::function<bool(const std::string&)> open;
-    // The export menu's entries, each given the result box's whole text.
-    std::function<ExportOutcome(const std::string& text)> exportToDesktop;
-    std::function<ExportOutcome(const std::string& text)> exportBesideProgram;
-    std::function<ExportOutcome(const std::string& text, const SaveDialog& dialog)>
-        exportToChosenPlace;
+    // Who is logged in and where the export destinations are, as the Qt window has them.
+    ReportSources report;
     // The scratch folder settled when the window is made, the feedback button, and the
     // folder's clean-up when the window closes.
     std::function<void()> prepareScratchFolder;

@@ -149,11 +149,11 @@ void MaterialButtonTest::layersBuiltOncePerSizeAndSetting() {
 
 void MaterialButtonTest::layers() {
     MaterialLook look;
-    look.caption = QStringLiteral("Obtener Fechas");
+    const QString caption = QStringLiteral("Obtener Fechas");
     look.roundBorders = 22;
     const QSize size(362, 51);
     QCOMPARE(MaterialFaceRect(look, size), QRectF(5, 0, 352, 46));
-    const MaterialLayers l = RenderMaterialLayers(look, QFont(), size, 1.0);
+    const MaterialLayers l = RenderMaterialLayers(look, caption, QFont(), size, 1.0);
     QCOMPARE(l.below.size(), size);
     // The face reaches the top edge; the shadow shows below it and beside it, soft, not solid.
     QCOMPARE(l.below.pixelColor(181, 0), QColor(Qt::white));
@@ -180,7 +180,7 @@ void MaterialButtonTest::layers() {
     QCOMPARE(l.above.pixelColor(10, 5).alpha(), 0);
 
     look.shadow = false;
-    const MaterialLayers flat = RenderMaterialLayers(look, QFont(), size, 1.0);
+    const MaterialLayers flat = RenderMaterialLayers(look, caption, QFont(), size, 1.0);
     QCOMPARE(flat.below.pixelColor(181, 50), QColor(Qt::white));
 }
 

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "core/window_look.h"
+#include "report/export_destinations.h"
 #include "win32/form_layout.h"
 
 namespace {
@@ -28,6 +30,7 @@ struct UiWidget {
     std::optional<std::string> text;
     std::optional<std::string> accessibleName;
     std::optional<std::string> styleSheet;
+    std::string own;  // the widget's own part of the file
 };
 
 struct UiForm {
@@ -80,6 +83,7 @@ UiWidget WidgetAt(const std::string& xml, std::size_t start, const std::string& 
     widget.text = StringProperty(own, "text");
     widget.accessibleName = StringProperty(own, "accessibleName");
     widget.styleSheet = StringProperty(own, "styleSheet");
+    widget.own = own;
     return widget;
 }
 
@@ -161,16 +165,74 @@ void ExpectSameDesign(const DesignedForm& table, const UiForm& ui, bool fontsFro
 TEST(LayoutTable, MainWindowIsTheQtForm) {
     const UiForm ui = ReadForm("main_window.ui");
     ExpectSameDesign(quillon::win32::kMainForm, ui, false);
-    ASSERT_EQ(ui.actionTexts.size(), 3u);
-    for (std::size_t i = 0; i < 3; ++i)
-        EXPECT_EQ(quillon::win32::kExportMenu[i].text, ui.actionTexts[i]);
+    // Both menus are built from the one list of destinations: the form holds no entries that
+    // could drift from it.
+    EXPECT_TRUE(ui.actionTexts.empty());
     // The envelope's hint is its tooltip.
     EXPECT_EQ(quillon::win32::kFeedbackHint,
               StringProperty(Read(std::string(QUILLON_UI_FORMS) + "/main_window.ui"), "toolTip"));
 }
 
+// Every colour a widget's palette gives a role, in each of its groups (active, inactive,
+// disabled).
+std::vector<quillon::Rgb> PaletteColours(const UiWidget& widget, const std::string& role) {
+    std::vector<quillon::Rgb> colours;
+    const std::regex colour("<colorrole role=\"" + role +
+                            "\">[\\s\\S]*?<red>([0-9]+)</red>\\s*<green>([0-9]+)</green>"
+                            "\\s*<blue>([0-9]+)</blue>");
+    for (auto it = std::sregex_iterator(widget.own.begin(), widget.own.end(), colour);
+         it != std::sregex_iterator(); ++it)
+        colours.push_back(
+            {std::stoi((*it)[1].str()), std::stoi((*it)[2].str()), std::stoi((*it)[3].str())});
+    return colours;
+}
+
+// The look both programs draw (core/window_look.h) is the form's: the big button's corners
+// and the result box's colours in every palette group.
+TEST(LayoutTable, MainWindowLookIsTheQtForm) {
+    const UiForm ui = ReadForm("main_window.ui");
+    std::smatch found;
+    const std::string& button = ui.widgets.at("BCMaterialDesignButton1").own;
+    ASSERT_TRUE(std::regex_search(
+        button, found,
+        std::regex("<property name=\"roundBorders\">\\s*<double>([0-9.]+)</double>")));
+    EXPECT_EQ(quillon::MaterialLook{}.roundBorders, std::stod(found[1].str()));
+
+    const struct {
+        const char* role;
+        quillon::Rgb colour;
+    } memo[] = {{"Base", quillon::kResultBoxBackground}, {"Text", quillon::kResultBoxText}};
+    for (const auto& row : memo) {
+        SCOPED_TRACE(row.role);
+        const std::vector<quillon::Rgb> colours = PaletteColours(ui.widgets.at("Memo1"), row.role);
+        ASSERT_EQ(colours.size(), 3u);
+        for (const quillon::Rgb& c : colours) EXPECT_TRUE(c == row.colour);
+    }
+}
+
 TEST(LayoutTable, AboutDialogIsTheQtForm) {
     ExpectSameDesign(quillon::win32::kAboutForm, ReadForm("about_dialog.ui"), true);
+}
+
+// Each export destination has a label, a name and an id of its own, clear of the main
+// window's controls, since both share the window's command ids.
+TEST(LayoutTable, ExportDestinationsAreDistinct) {
+    const auto& destinations = quillon::ExportDestinations();
+    ASSERT_FALSE(destinations.empty());
+    std::map<int, std::string> ids;
+    std::map<std::string, int> names;
+    for (std::size_t i = 0; i < quillon::win32::kMainForm.controlCount; ++i)
+        ids.emplace(quillon::win32::kMainForm.controls[i].id,
+                    quillon::win32::kMainForm.controls[i].name);
+    for (const quillon::ExportDestination& d : destinations) {
+        SCOPED_TRACE(d.name);
+        EXPECT_TRUE(ids.emplace(d.id, d.name).second) << "id taken by " << ids[d.id];
+        EXPECT_TRUE(names.emplace(d.name, d.id).second);
+        EXPECT_NE(std::string(d.label), "");
+        EXPECT_NE(d.run, nullptr);
+        EXPECT_EQ(quillon::ExportDestinationWithId(d.id), &d);
+    }
+    EXPECT_EQ(quillon::ExportDestinationWithId(quillon::win32::kGetDatesButton), nullptr);
 }
 
 // Every control has a name for assistive technology, and the ids are distinct.

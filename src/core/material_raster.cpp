@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "win32/material_raster.h"
+#include "core/material_raster.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace quillon::win32 {
+namespace quillon {
 
 namespace {
 
@@ -37,8 +37,10 @@ bool InsideRounded(double px, double py, const RectF& r, double radius) {
     return dx * dx + dy * dy <= rad * rad;
 }
 
-// One box pass of half-width `half` along a line of `count` values `stride` apart.
-void BoxPass(std::uint8_t* line, int count, int stride, int half, std::vector<int>& scratch) {
+// One box pass of half-width `half` along a line of `count` values `stride` apart; mean[sum]
+// is the rounded mean of a window of that sum, looked up rather than divided for each pixel.
+void BoxPass(std::uint8_t* line, int count, int stride, int half,
+             const std::vector<std::uint8_t>& mean, std::vector<int>& scratch) {
     const int width = 2 * half + 1;
     scratch.assign(static_cast<std::size_t>(count + 2 * half), 0);
     for (int i = 0; i < count; ++i) scratch[static_cast<std::size_t>(i + half)] = line[i * stride];
@@ -46,7 +48,7 @@ void BoxPass(std::uint8_t* line, int count, int stride, int half, std::vector<in
     for (int i = 0; i < width - 1; ++i) sum += scratch[static_cast<std::size_t>(i)];
     for (int i = 0; i < count; ++i) {
         sum += scratch[static_cast<std::size_t>(i + width - 1)];
-        line[i * stride] = static_cast<std::uint8_t>((sum + width / 2) / width);
+        line[i * stride] = mean[static_cast<std::size_t>(sum)];
         sum -= scratch[static_cast<std::size_t>(i)];
     }
 }
@@ -62,7 +64,7 @@ Rgb Picture::at(int x, int y) const {
                static_cast<int>(p & 0xFF)};
 }
 
-RectF MaterialFaceRect(int width, int height, double shadowSize) {
+RectF MaterialFaceRect(double width, double height, double shadowSize) {
     return RectF{shadowSize, 0, std::max(0.0, width - 2 * shadowSize),
                  std::max(0.0, height - shadowSize)};
 }
@@ -70,8 +72,20 @@ RectF MaterialFaceRect(int width, int height, double shadowSize) {
 AlphaMask RoundedRectMask(int width, int height, RectF rect, double radius) {
     AlphaMask mask(width, height);
     constexpr int kSamples = 4;
+    const double rad = std::min({radius, rect.width / 2, rect.height / 2});
+    const double left = rect.x, right = rect.x + rect.width;
+    const double top = rect.y, bottom = rect.y + rect.height;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
+            // Away from the edges every sample lands inside (or outside): no need to count them.
+            if (x + 1 <= left || x >= right || y + 1 <= top || y >= bottom) continue;
+            const bool inCross =
+                (x >= left + rad && x + 1 <= right - rad && y >= top && y + 1 <= bottom) ||
+                (y >= top + rad && y + 1 <= bottom - rad && x >= left && x + 1 <= right);
+            if (inCross) {
+                mask.alpha[static_cast<std::size_t>(y * width + x)] = 255;
+                continue;
+            }
             int inside = 0;
             for (int sy = 0; sy < kSamples; ++sy)
                 for (int sx = 0; sx < kSamples; ++sx)
@@ -90,14 +104,18 @@ void BlurAlpha(AlphaMask& mask, int radius) {
     const double sigma = radius / 2.0;
     const int half =
         std::max(1, static_cast<int>(std::lround((std::sqrt(4 * sigma * sigma + 1) - 1) / 2)));
+    const int width = 2 * half + 1;
+    std::vector<std::uint8_t> mean(static_cast<std::size_t>(255 * width + 1));
+    for (std::size_t sum = 0; sum < mean.size(); ++sum)
+        mean[sum] = static_cast<std::uint8_t>((static_cast<int>(sum) + width / 2) / width);
     std::vector<int> scratch;
     for (int pass = 0; pass < 3; ++pass)
         for (int y = 0; y < mask.height; ++y)
             BoxPass(&mask.alpha[static_cast<std::size_t>(y * mask.width)], mask.width, 1, half,
-                    scratch);
+                    mean, scratch);
     for (int pass = 0; pass < 3; ++pass)
         for (int x = 0; x < mask.width; ++x)
-            BoxPass(&mask.alpha[static_cast<std::size_t>(x)], mask.height, mask.width, half,
+            BoxPass(&mask.alpha[static_cast<std::size_t>(x)], mask.height, mask.width, half, mean,
                     scratch);
 }
 
@@ -152,4 +170,4 @@ double RippleReach(RectF face, double cx, double cy) {
     return reach;
 }
 
-}  // namespace quillon::win32
+}  // namespace quillon

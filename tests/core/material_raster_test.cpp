@@ -4,7 +4,7 @@
 // right and bottom only, corners rounded, the shadow's blur spreading without losing its
 // weight, the ripple clipped to the face and fading as it grows.
 
-#include "win32/material_raster.h"
+#include "core/material_raster.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,7 @@
 
 namespace {
 
-using namespace quillon::win32;
-using quillon::Rgb;
+using namespace quillon;
 
 TEST(MaterialRaster, FaceIsInsetAtTheSidesAndBottomOnly) {
     const RectF face = MaterialFaceRect(362, 51, 5);

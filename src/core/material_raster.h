@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The pixels of the material button, drawn in software so that the Windows program needs no
-// graphics library beyond GDI: coverage masks of the rounded face and of the ripple's disc,
-// the blur of the shadow and of the caption's halo, and the blending of each layer onto an
-// opaque picture. The caption's own mask comes from GDI (material_button.cpp). No Windows
-// header, so the tests run anywhere.
+// The pixels of the material button, drawn in software for both programs, so that the
+// Windows one needs no graphics library beyond GDI and the two draw the same button: the
+// face's rectangle, coverage masks of the rounded face and of the ripple's disc, the blur of
+// the shadow and of the caption's halo, the ripple's reach and pace, and the blending of each
+// layer onto an opaque picture (the Windows button's; the Qt button lays the masks over its
+// parent with the painter). The caption's own mask comes from each toolkit's text drawing.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +13,7 @@
 
 #include "core/contrast.h"
 
-namespace quillon::win32 {
+namespace quillon {
 
 // One byte of coverage (0 outside, 255 inside) per pixel, rows top to bottom.
 struct AlphaMask {
@@ -44,7 +45,7 @@ struct RectF {
 };
 
 // The face: inset by the shadow size at left, right and bottom, not at the top.
-RectF MaterialFaceRect(int width, int height, double shadowSize);
+RectF MaterialFaceRect(double width, double height, double shadowSize);
 
 // Coverage of a rectangle with corners rounded by radius, 4 x 4 samples per pixel.
 AlphaMask RoundedRectMask(int width, int height, RectF rect, double radius);
@@ -65,4 +66,4 @@ double RippleProgress(double time);
 // The distance from (cx, cy) to the face's farthest corner: the disc's final radius.
 double RippleReach(RectF face, double cx, double cy);
 
-}  // namespace quillon::win32
+}  // namespace quillon
