@@ -175,6 +175,27 @@ scenario_cancel() {
     : >"$OPENED_LOG"
 }
 
+# A save dialog that the shell cannot make is a failure the user sees in the error box, with
+# the system's reason, not a silent Cancel; OK keeps the window, and nothing is written.
+scenario_save_dialog_failure() {
+    # Without comdlg32 the shell has no FileSaveDialog.
+    start_app LANG=es_ES.UTF-8 WINEDLLOVERRIDES="$WINEDLLOVERRIDES;comdlg32=d"
+    main_window
+    fill
+    export_entry 3
+    wait_error_box
+    local text
+    text=$(error_box_text)
+    screenshot save-dialog-failure.png
+    note "the box for a save dialog that cannot be made: $(tr '\n' ' ' <<<"$text")"
+    grep -q '^Unable to show the save dialog: .*(0x8[0-9A-F]\{7\})\.$' <<<"$text" ||
+        fail "the box for a save dialog that cannot be made reads: $text"
+    answer_error_box Return
+    wait_window_gone "$ERROR_WID" || fail "the error box stayed after OK"
+    kill -0 "$APP_PID" 2>/dev/null || fail "the program ended after OK"
+    close_main
+}
+
 # Picks entry $1 (1 to 3) of the export menu, and checks that the menu opens at the lower-left
 # corner of "Exportar Resultado".
 export_entry() {
@@ -727,7 +748,7 @@ scenario_console_companion() {
 
 # --- runner ----------------------------------------------------------------------------
 
-all=(main_window registry cancel export feedback user_temp about keyboard frame regional
+all=(main_window registry cancel export save_dialog_failure feedback user_temp about keyboard frame regional
     accessible console_companion)
 [ ${#chosen[@]} -gt 0 ] || chosen=("${all[@]}")
 for name in "${chosen[@]}"; do
