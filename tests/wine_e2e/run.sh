@@ -175,6 +175,27 @@ scenario_cancel() {
     : >"$OPENED_LOG"
 }
 
+# Cancel ends the program before anything already queued runs: an export that waits in the
+# queue behind Cancel (JUNTO APP, posted right after it) writes no report.
+scenario_cancel_before_queued() {
+    local beside="$APP_DIR/$REPORT_NAME"
+    rm -f "$beside"
+    start_app LANG=es_ES.UTF-8
+    main_window
+    set_install_date REG_SZ 7
+    fill
+    wait_error_box
+    # IDCANCEL (2) to the box, then the menu's JUNTO APP (112) to the main window.
+    wine "$POST_PROBE" '#32770' quillon 2 QuillonMainWindow '*' 112 ||
+        fail "could not queue Cancel and the export"
+    wait_exit 5
+    set_install_date REG_DWORD "$INSTALL_COUNT"
+    [ "$APP_STATUS" = 0 ] || fail "Cancel ended the program with exit code $APP_STATUS"
+    sleep 1
+    [ ! -e "$beside" ] || fail "the export queued behind Cancel ran: $beside was written"
+    rm -rf "$(profile_dir)/temp"
+}
+
 # A save dialog that the shell cannot make is a failure the user sees in the error box, with
 # the system's reason, not a silent Cancel; OK keeps the window, and nothing is written.
 scenario_save_dialog_failure() {
@@ -748,7 +769,7 @@ scenario_console_companion() {
 
 # --- runner ----------------------------------------------------------------------------
 
-all=(main_window registry cancel export save_dialog_failure feedback user_temp about keyboard frame regional
+all=(main_window registry cancel cancel_before_queued export save_dialog_failure feedback user_temp about keyboard frame regional
     accessible console_companion)
 [ ${#chosen[@]} -gt 0 ] || chosen=("${all[@]}")
 for name in "${chosen[@]}"; do
