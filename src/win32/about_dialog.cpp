@@ -92,9 +92,9 @@ private:
 };
 
 HWND AboutDialog::make(const wchar_t* windowClass, int id, DWORD style, const std::wstring& text) {
-    return CreateWindowExW(0, windowClass, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
-                           window(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_,
-                           nullptr);
+    return Made(CreateWindowExW(0, windowClass, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0,
+                                0, 0, window(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                instance_, nullptr));
 }
 
 void AboutDialog::onCreate() {
@@ -374,9 +374,8 @@ LRESULT AboutDialog::handle(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void AboutDialog::run() {
     Register(instance_, kClassName, nullptr);
-    if (!createWindow(instance_, kClassName, Wide(kAboutForm.title).c_str(), kStyle, kExStyle,
-                      owner_))
-        return;
+    // Raises where the window cannot be made; the caller's guard shows why.
+    createWindow(instance_, kClassName, Wide(kAboutForm.title).c_str(), kStyle, kExStyle, owner_);
     EnableWindow(owner_, FALSE);
     ShowWindow(window(), SW_SHOW);
     // The dialog opens on the first address, with nothing selected.

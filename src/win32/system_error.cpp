@@ -28,6 +28,8 @@ std::string SystemReason(DWORD code) {
 }
 
 void ThrowSystemError(const std::string& what, DWORD code) {
+    // Some refusals (a hook's, for one) leave no code: the sentence then stands alone.
+    if (code == ERROR_SUCCESS) throw Error(what);
     throw Error(what + ": " + SystemReason(code));
 }
 

@@ -14,7 +14,7 @@ namespace quillon::win32 {
 // in hex: "Class not registered (0x80040154)"; the code alone where the system has no text.
 std::string SystemReason(DWORD code);
 
-// Raises a quillon::Error "what: reason".
+// Raises a quillon::Error "what: reason", or "what" alone for ERROR_SUCCESS.
 [[noreturn]] void ThrowSystemError(const std::string& what, DWORD code);
 
 }  // namespace quillon::win32
