@@ -35,8 +35,10 @@ bool AppsUseDarkTheme() {
 
 }  // namespace
 
-UINT DpiOf(HWND window) {
-    if (const auto getDpi = Lookups().getDpiForWindow; getDpi && window) {
+UINT DpiOf(HWND window) { return DpiOf(window, Lookups()); }
+
+UINT DpiOf(HWND window, const RunTimeLookups& lookups) {
+    if (const auto getDpi = lookups.GetDpiForWindow; getDpi && window) {
         if (const UINT dpi = getDpi(window)) return dpi;
     }
     return ScreenDpi();
@@ -51,7 +53,7 @@ Font UiFont(UINT dpi, int pixels, bool bold, BYTE quality) {
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
     LOGFONTW font{};
-    if (const auto forDpi = Lookups().systemParametersInfoForDpi;
+    if (const auto forDpi = Lookups().SystemParametersInfoForDpi;
         forDpi && forDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi)) {
         font = metrics.lfMessageFont;
     } else if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
@@ -115,7 +117,7 @@ void FitFrame(HWND window, int clientWidth, int clientHeight, UINT dpi, bool cen
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE));
     const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE));
     RECT frame{0, 0, Scaled(clientWidth, dpi), Scaled(clientHeight, dpi)};
-    if (const auto forDpi = Lookups().adjustWindowRectExForDpi)
+    if (const auto forDpi = Lookups().AdjustWindowRectExForDpi)
         forDpi(&frame, style, FALSE, exStyle, dpi);
     else
         AdjustWindowRectEx(&frame, style, FALSE, exStyle);
@@ -143,7 +145,7 @@ void FitFrame(HWND window, int clientWidth, int clientHeight, UINT dpi, bool cen
 }
 
 void FollowDarkTitleBar(HWND window) {
-    const auto set = Lookups().dwmSetWindowAttribute;
+    const auto set = Lookups().DwmSetWindowAttribute;
     if (!set) return;
     const BOOL dark = AppsUseDarkTheme() ? TRUE : FALSE;
     constexpr DWORD kUseImmersiveDarkMode = 20;

@@ -18,8 +18,12 @@
 
 namespace quillon::win32 {
 
-// The window's DPI: GetDpiForWindow where Windows has it, else the screen's LOGPIXELSX.
+struct RunTimeLookups;
+
+// The window's DPI: GetDpiForWindow where Windows has it, else the screen's LOGPIXELSX; the
+// second from a table of the caller's.
 UINT DpiOf(HWND window);
+UINT DpiOf(HWND window, const RunTimeLookups& lookups);
 
 inline int Scaled(int units, UINT dpi) { return MulDiv(units, static_cast<int>(dpi), 96); }
 RECT ScaledRect(const DesignedRect& rect, UINT dpi);

@@ -23,7 +23,7 @@ namespace {
 // systems before Windows 10 system awareness is what there is.
 void BecomeDpiAware() {
     const auto perMonitorV2 = reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-4));
-    if (const auto set = Lookups().setProcessDpiAwarenessContext; set && set(perMonitorV2)) return;
+    if (const auto set = Lookups().SetProcessDpiAwarenessContext; set && set(perMonitorV2)) return;
     SetProcessDPIAware();
 }
 
