@@ -73,19 +73,26 @@ fill() {
 
 # --- scenarios -------------------------------------------------------------------------
 
-# The window, its size, a right press that fills nothing and a left click that fills it.
+# The window, its size, a press of any other button that fills nothing (right, middle, and X1,
+# X's button 8) and a left click that fills it.
 scenario_main_window() {
     start_app LANG=es_ES.UTF-8
     main_window
     window_geometry "$MAIN_WID"
     [ "${WIN_W}x$WIN_H" = 395x307 ] || fail "client area ${WIN_W}x${WIN_H}, not 395x307"
 
-    local centre text again
+    local centre text again button name
     centre=$(control_centre BCMaterialDesignButton1)
-    # shellcheck disable=SC2086
-    press_at "$MAIN_WID" $centre 3
-    text=$(read_memo 5)
-    [ -z "$text" ] || fail "a right press filled the result box: $text"
+    while read -r -u 3 button name; do
+        # shellcheck disable=SC2086
+        press_at "$MAIN_WID" $centre "$button"
+        text=$(read_memo 5)
+        [ -z "$text" ] || fail "a $name press filled the result box: $text"
+    done 3<<'EOF'
+3 right
+2 middle
+8 X1
+EOF
 
     fill
     text=$(read_memo)
