@@ -12,11 +12,15 @@
 #include "core/contrast.h"
 #include "platform/windows/windows_text.h"
 #include "win32/accessible_names.h"
+#include "win32/design_text.h"
+#include "win32/fonts.h"
 #include "win32/form_window.h"
 #include "win32/gdi_holders.h"
 #include "win32/picture_ids.h"
 #include "win32/pictures.h"
 #include "win32/screen_units.h"
+#include "win32/system_colours.h"
+#include "win32/window_frame.h"
 
 namespace quillon::win32 {
 

@@ -13,10 +13,15 @@
 #include "platform/windows/windows_text.h"
 #include "win32/about_dialog.h"
 #include "win32/accessible_names.h"
+#include "win32/design_text.h"
 #include "win32/error_box.h"
+#include "win32/fonts.h"
+#include "win32/gdi_holders.h"
 #include "win32/picture_ids.h"
 #include "win32/save_dialog.h"
 #include "win32/screen_units.h"
+#include "win32/system_colours.h"
+#include "win32/window_frame.h"
 
 #ifndef QUILLON_VERSION
 #define QUILLON_VERSION "1.0"

@@ -10,6 +10,7 @@
 #include "core/display_direction.h"
 #include "platform/windows/windows_text.h"
 #include "win32/form_window.h"
+#include "win32/gdi_holders.h"
 #include "win32/screen_units.h"
 
 namespace quillon::win32 {

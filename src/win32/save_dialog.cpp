@@ -7,7 +7,7 @@
 
 #include "platform/windows/windows_text.h"
 #include "report/report_export.h"
-#include "win32/gdi_holders.h"
+#include "win32/com_ptr.h"
 #include "win32/system_error.h"
 
 namespace quillon::win32 {
