@@ -57,6 +57,10 @@ int RunWindowProgram(HINSTANCE instance, int showCommand, WindowServices service
     // since there is no window to go back to.
     if (const std::optional<std::string> failure =
             FailureOf([&] { window = main.create(instance); })) {
+        // A main window destroyed half made has posted the quit message, as a closed one
+        // does; left in the queue it would end the box before the user saw it.
+        MSG quit;
+        PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
         MessageBoxW(nullptr, Utf8ToWide(Sentence(*failure)).c_str(), ErrorBoxCaption().c_str(),
                     MB_OK | MB_ICONERROR);
         return 1;

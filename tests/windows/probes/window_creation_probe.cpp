@@ -63,6 +63,13 @@ void CALLBACK CloseTheBox(HWND, UINT, UINT_PTR, DWORD) {
     PostMessageW(box, WM_COMMAND, IDOK, 0);
 }
 
+// A main window destroyed half made posts the quit message, as a closed one does: each row
+// starts without one.
+void ForgetQuit() {
+    MSG quit;
+    PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+}
+
 }  // namespace
 
 int main() {
@@ -74,6 +81,7 @@ int main() {
     // The form's own window, and a control it makes in WM_CREATE.
     for (const wchar_t* refused : {L"QuillonMainWindow", L"Button", L"Edit"}) {
         refusedClass = refused;
+        ForgetQuit();
         quillon::win32::MainWindow window(quillon::SystemWindowServices());
         HWND made = nullptr;
         const std::string raised = Raised([&] { made = window.create(instance); });
@@ -83,6 +91,7 @@ int main() {
     }
     for (const wchar_t* refused : {L"QuillonAboutDialog", L"Static"}) {
         refusedClass = refused;
+        ForgetQuit();
         const std::string raised = Raised([&] {
             quillon::win32::ShowAboutDialog(instance, nullptr,
                                             [](const std::string&) { return true; });
@@ -92,13 +101,28 @@ int main() {
               "About without its " + quillon::WideToUtf8(refused) + " raises");
     }
 
-    // The program itself: a box that says why, then exit code 1.
-    refusedClass = L"QuillonMainWindow";
-    const int status =
-        quillon::win32::RunWindowProgram(instance, SW_SHOWNORMAL, quillon::SystemWindowServices());
-    std::printf("the program without its window: exit code %d, box \"%s\"\n", status,
-                boxText.c_str());
-    Check(status == 1 && StartsWith(boxText, "Unable to create the window"),
-          "the program without its window says why and exits with 1");
+    // The program itself: a box that says why, then exit code 1. Windows sends WM_DESTROY to
+    // a main window whose WM_CREATE failed (its result box refused), which posts the quit
+    // message; Wine does not, so that row posts it as Windows would. It must not close the
+    // box unseen. The box itself needs the Button class, which no row refuses here.
+    struct ProgramRow {
+        const wchar_t* refused;
+        bool quitAsked;
+    };
+    for (const ProgramRow& row : {ProgramRow{L"QuillonMainWindow", false},
+                                  ProgramRow{L"Edit", false}, ProgramRow{L"Edit", true}}) {
+        refusedClass = row.refused;
+        boxText.clear();
+        ForgetQuit();
+        if (row.quitAsked) PostQuitMessage(0);
+        const int status = quillon::win32::RunWindowProgram(instance, SW_SHOWNORMAL,
+                                                            quillon::SystemWindowServices());
+        const std::string name =
+            quillon::WideToUtf8(row.refused) + (row.quitAsked ? ", the quit message posted" : "");
+        std::printf("the program without a %s: exit code %d, box \"%s\"\n", name.c_str(), status,
+                    boxText.c_str());
+        Check(status == 1 && StartsWith(boxText, "Unable to create the window"),
+              "the program without a " + name + " says why and exits with 1");
+    }
     return held ? 0 : 1;
 }
