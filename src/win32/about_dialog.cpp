@@ -12,11 +12,15 @@
 #include "core/contrast.h"
 #include "platform/windows/windows_text.h"
 #include "win32/accessible_names.h"
+#include "win32/design_text.h"
+#include "win32/fonts.h"
 #include "win32/form_window.h"
 #include "win32/gdi_holders.h"
 #include "win32/picture_ids.h"
 #include "win32/pictures.h"
 #include "win32/screen_units.h"
+#include "win32/system_colours.h"
+#include "win32/window_frame.h"
 
 namespace quillon::win32 {
 
@@ -92,9 +96,9 @@ private:
 };
 
 HWND AboutDialog::make(const wchar_t* windowClass, int id, DWORD style, const std::wstring& text) {
-    return CreateWindowExW(0, windowClass, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
-                           window(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_,
-                           nullptr);
+    return Made(CreateWindowExW(0, windowClass, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0,
+                                0, 0, window(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                instance_, nullptr));
 }
 
 void AboutDialog::onCreate() {
@@ -374,9 +378,8 @@ LRESULT AboutDialog::handle(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void AboutDialog::run() {
     Register(instance_, kClassName, nullptr);
-    if (!createWindow(instance_, kClassName, Wide(kAboutForm.title).c_str(), kStyle, kExStyle,
-                      owner_))
-        return;
+    // Raises where the window cannot be made; the caller's guard shows why.
+    createWindow(instance_, kClassName, Wide(kAboutForm.title).c_str(), kStyle, kExStyle, owner_);
     EnableWindow(owner_, FALSE);
     ShowWindow(window(), SW_SHOW);
     // The dialog opens on the first address, with nothing selected.

@@ -8,36 +8,13 @@
 
 #include <string>
 
+#include "win32/run_time_lookups.h"
+
 namespace quillon::win32 {
 
 namespace {
 
 constexpr UINT_PTR kSubclassId = 5;
-
-// oleacc from System32, on first use.
-struct Oleacc {
-    HRESULT(WINAPI* createStdAccessibleObject)(HWND, LONG, REFIID, void**) = nullptr;
-    LRESULT(WINAPI* lresultFromObject)(REFIID, WPARAM, IUnknown*) = nullptr;
-};
-
-const Oleacc& LoadOleacc() {
-    static const Oleacc table = [] {
-        Oleacc found;
-        wchar_t folder[MAX_PATH];
-        const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
-        if (length == 0 || length >= MAX_PATH) return found;
-        const std::wstring path = std::wstring(folder, length) + L"\\oleacc.dll";
-        if (HMODULE module = LoadLibraryW(path.c_str())) {
-            found.createStdAccessibleObject =
-                reinterpret_cast<decltype(found.createStdAccessibleObject)>(
-                    reinterpret_cast<void*>(GetProcAddress(module, "CreateStdAccessibleObject")));
-            found.lresultFromObject = reinterpret_cast<decltype(found.lresultFromObject)>(
-                reinterpret_cast<void*>(GetProcAddress(module, "LresultFromObject")));
-        }
-        return found;
-    }();
-    return table;
-}
 
 BSTR Copy(const std::wstring& text) {
     return SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
@@ -190,14 +167,14 @@ LRESULT CALLBACK AnswerWithNames(HWND window, UINT message, WPARAM wParam, LPARA
                                  DWORD_PTR data) {
     auto* annotation = reinterpret_cast<Annotation*>(data);
     if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
-        const Oleacc& oleacc = LoadOleacc();
+        const RunTimeLookups& oleacc = Lookups(SystemDll::oleacc);
         IAccessible* standard = nullptr;
-        if (oleacc.createStdAccessibleObject && oleacc.lresultFromObject &&
-            SUCCEEDED(oleacc.createStdAccessibleObject(window, OBJID_CLIENT, IID_IAccessible,
+        if (oleacc.CreateStdAccessibleObject && oleacc.LresultFromObject &&
+            SUCCEEDED(oleacc.CreateStdAccessibleObject(window, OBJID_CLIENT, IID_IAccessible,
                                                        reinterpret_cast<void**>(&standard))) &&
             standard) {
             auto* named = new NamedAccessible(standard, *annotation);
-            const LRESULT answer = oleacc.lresultFromObject(IID_IAccessible, wParam, named);
+            const LRESULT answer = oleacc.LresultFromObject(IID_IAccessible, wParam, named);
             named->Release();
             return answer;
         }

@@ -34,15 +34,50 @@ namespace {
 // box is Windows' own, renamed the moment it is activated, before it is first drawn. Ctrl+C
 // copies it as Windows copies a message box (caption, text and buttons between dashed
 // lines), also where the system's own box does not (Wine).
-HHOOK renameHook = nullptr;
-HHOOK copyHook = nullptr;
-const std::wstring* shownCaption = nullptr;
-const std::wstring* shownText = nullptr;
+//
+// The hooks belong to one open box. A box can open while another is open (a handler that the
+// first box's message loop runs fails too): the newer box's hooks come first and speak for
+// it; closing it removes its own hooks and gives the word back to the earlier box's, and the
+// last box closed leaves no hook behind for later dialogs.
+class BoxHooks {
+public:
+    BoxHooks(const std::wstring& caption, const std::wstring& text)
+        : caption_(caption), text_(text), earlier_(innermost_) {
+        innermost_ = this;
+        rename_ = SetWindowsHookExW(WH_CBT, RenameButtons, nullptr, GetCurrentThreadId());
+        copy_ = SetWindowsHookExW(WH_MSGFILTER, CopyOnCtrlC, nullptr, GetCurrentThreadId());
+    }
+    ~BoxHooks() {
+        if (rename_) UnhookWindowsHookEx(rename_);
+        if (copy_) UnhookWindowsHookEx(copy_);
+        innermost_ = earlier_;
+    }
+    BoxHooks(const BoxHooks&) = delete;
+    BoxHooks& operator=(const BoxHooks&) = delete;
 
-void CopyBox(HWND box) {
+private:
+    static LRESULT CALLBACK RenameButtons(int code, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK CopyOnCtrlC(int code, WPARAM wParam, LPARAM lParam);
+    void copy(HWND box) const;
+
+    // The windows run on one thread: the box opened last and not yet closed.
+    static BoxHooks* innermost_;
+
+    const std::wstring& caption_;
+    const std::wstring& text_;
+    BoxHooks* const earlier_;
+    HHOOK rename_ = nullptr;
+    HHOOK copy_ = nullptr;
+    // The box these hooks rename: the first message box activated once they are in place.
+    HWND box_ = nullptr;
+};
+
+BoxHooks* BoxHooks::innermost_ = nullptr;
+
+void BoxHooks::copy(HWND box) const {
     const std::wstring rule = L"---------------------------\r\n";
-    const std::wstring copied = rule + *shownCaption + L"\r\n" + rule + *shownText + L"\r\n" +
-                                rule + L"OK   Cancel   \r\n" + rule;
+    const std::wstring copied =
+        rule + caption_ + L"\r\n" + rule + text_ + L"\r\n" + rule + L"OK   Cancel   \r\n" + rule;
     if (!OpenClipboard(box)) return;
     EmptyClipboard();
     const std::size_t bytes = (copied.size() + 1) * sizeof(wchar_t);
@@ -58,47 +93,36 @@ void CopyBox(HWND box) {
     CloseClipboard();
 }
 
-LRESULT CALLBACK CopyOnCtrlC(int code, WPARAM wParam, LPARAM lParam) {
+// Each open box has one of each hook in the thread's chain, and each calls the same function:
+// the innermost box's hooks act, and the next hook is passed over where they took the
+// message. CallNextHookEx ignores its handle.
+LRESULT CALLBACK BoxHooks::CopyOnCtrlC(int code, WPARAM wParam, LPARAM lParam) {
     const auto* message = reinterpret_cast<const MSG*>(lParam);
-    if (code == MSGF_DIALOGBOX && message->message == WM_KEYDOWN && message->wParam == 'C' &&
-        GetKeyState(VK_CONTROL) < 0 && shownCaption && shownText) {
-        CopyBox(GetAncestor(message->hwnd, GA_ROOT));
-        return TRUE;
-    }
-    return CallNextHookEx(copyHook, code, wParam, lParam);
-}
-
-LRESULT CALLBACK RenameButtons(int code, WPARAM wParam, LPARAM lParam) {
-    if (code == HCBT_ACTIVATE) {
-        const auto box = reinterpret_cast<HWND>(wParam);
-        wchar_t name[16] = {};
-        // The message box's own dialog class.
-        if (GetClassNameW(box, name, 16) && lstrcmpW(name, L"#32770") == 0) {
-            SetDlgItemTextW(box, IDOK, L"OK");
-            SetDlgItemTextW(box, IDCANCEL, L"Cancel");
+    if (code == MSGF_DIALOGBOX && innermost_ && message->message == WM_KEYDOWN &&
+        message->wParam == 'C' && GetKeyState(VK_CONTROL) < 0) {
+        const HWND box = GetAncestor(message->hwnd, GA_ROOT);
+        if (box == innermost_->box_) {
+            innermost_->copy(box);
+            return TRUE;
         }
     }
-    return CallNextHookEx(renameHook, code, wParam, lParam);
+    return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-// The two hooks, on this thread, while one box is open.
-class BoxHooks {
-public:
-    BoxHooks(const std::wstring& caption, const std::wstring& text) {
-        shownCaption = &caption;
-        shownText = &text;
-        renameHook = SetWindowsHookExW(WH_CBT, RenameButtons, nullptr, GetCurrentThreadId());
-        copyHook = SetWindowsHookExW(WH_MSGFILTER, CopyOnCtrlC, nullptr, GetCurrentThreadId());
+LRESULT CALLBACK BoxHooks::RenameButtons(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_ACTIVATE && innermost_) {
+        const auto window = reinterpret_cast<HWND>(wParam);
+        wchar_t name[16] = {};
+        // The message box's own dialog class.
+        if (!innermost_->box_ && GetClassNameW(window, name, 16) && lstrcmpW(name, L"#32770") == 0)
+            innermost_->box_ = window;
+        if (window == innermost_->box_) {
+            SetDlgItemTextW(window, IDOK, L"OK");
+            SetDlgItemTextW(window, IDCANCEL, L"Cancel");
+        }
     }
-    ~BoxHooks() {
-        if (renameHook) UnhookWindowsHookEx(renameHook);
-        if (copyHook) UnhookWindowsHookEx(copyHook);
-        renameHook = copyHook = nullptr;
-        shownCaption = shownText = nullptr;
-    }
-    BoxHooks(const BoxHooks&) = delete;
-    BoxHooks& operator=(const BoxHooks&) = delete;
-};
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
 
 }  // namespace
 

@@ -27,7 +27,7 @@ constexpr DesignedControl kMainControls[] = {
 // The design's order: the person before the envelope, though the envelope is left of it.
 constexpr const char* kMainTabs[] = {"Memo1", "BitBtn5", "BitBtn4", "BitBtn3"};
 
-// About dialog (about_dialog.ui); the credits and the addresses come from ui/about_texts.h.
+// About dialog (about_dialog.ui); the credits and the addresses come from core/about_texts.h.
 constexpr DesignedControl kAboutControls[] = {
     {"Image1", kLogoImage, {32, 24, 79, 80}, "Logotipo de Brastel", nullptr, 0, false},
     {"Label1", kBrandLabel, {136, 16, 116, 30}, "Brastel", nullptr, 21, true},

@@ -4,6 +4,9 @@
 #include "win32/form_window.h"
 
 #include <cwchar>
+#include <utility>
+
+#include "win32/system_error.h"
 
 namespace quillon::win32 {
 
@@ -38,13 +41,25 @@ void FormWindow::Register(HINSTANCE instance, const wchar_t* className, HICON ic
     windowClass.hIconSm = smallIcon;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.lpszClassName = className;
-    RegisterClassExW(&windowClass);
+    if (!RegisterClassExW(&windowClass))
+        ThrowSystemError("Unable to register the window class", GetLastError());
 }
 
 HWND FormWindow::createWindow(HINSTANCE instance, const wchar_t* className, const wchar_t* title,
                               DWORD style, DWORD exStyle, HWND owner) {
-    return CreateWindowExW(exStyle, className, title, style, CW_USEDEFAULT, CW_USEDEFAULT,
-                           CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr, instance, this);
+    creationFailure_ = nullptr;
+    const HWND made =
+        CreateWindowExW(exStyle, className, title, style, CW_USEDEFAULT, CW_USEDEFAULT,
+                        CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr, instance, this);
+    if (made) return made;
+    const DWORD error = GetLastError();
+    if (creationFailure_) std::rethrow_exception(std::exchange(creationFailure_, nullptr));
+    ThrowSystemError("Unable to create the window", error);
+}
+
+HWND Made(HWND window) {
+    if (!window) ThrowSystemError("Unable to create the window", GetLastError());
+    return window;
 }
 
 LRESULT CALLBACK FormWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -58,7 +73,19 @@ LRESULT CALLBACK FormWindow::Procedure(HWND window, UINT message, WPARAM wParam,
         form = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     }
     if (!form) return DefWindowProcW(window, message, wParam, lParam);
-    const LRESULT result = form->handle(message, wParam, lParam);
+    LRESULT result = 0;
+    if (message == WM_CREATE) {
+        // No exception may cross the system's frames: what the form raises while it makes its
+        // controls goes back to createWindow, and the window is not made.
+        try {
+            result = form->handle(message, wParam, lParam);
+        } catch (...) {
+            form->creationFailure_ = std::current_exception();
+            return -1;
+        }
+    } else {
+        result = form->handle(message, wParam, lParam);
+    }
     if (message == WM_NCDESTROY) {
         RemovePropW(window, kFormProperty);
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);

@@ -8,6 +8,8 @@
 
 #include <windows.h>
 
+#include <exception>
+
 namespace quillon::win32 {
 
 class FormWindow {
@@ -23,9 +25,12 @@ public:
     static FormWindow* Of(HWND topLevel);
 
 protected:
-    // Registers the class once per process, with the title bar's and the task bar's icons.
+    // Registers the class once per process, with the title bar's and the task bar's icons;
+    // raises a quillon::Error with the system's reason where it cannot.
     static void Register(HINSTANCE instance, const wchar_t* className, HICON icon,
                          HICON smallIcon = nullptr);
+    // Makes the form's window, or raises: what the form itself raised while it was made
+    // (its WM_CREATE), else a quillon::Error with the system's reason.
     HWND createWindow(HINSTANCE instance, const wchar_t* className, const wchar_t* title,
                       DWORD style, DWORD exStyle, HWND owner);
     // The keys the form takes before dialog navigation sees them; true when taken.
@@ -40,7 +45,12 @@ private:
     friend bool PreTranslate(MSG& message);
 
     HWND window_ = nullptr;
+    std::exception_ptr creationFailure_;
 };
+
+// A window or control just made (CreateWindowExW's result), or a quillon::Error with the
+// system's reason when there is none.
+HWND Made(HWND window);
 
 // One message of a loop through the forms' keys and dialog navigation: true when it was
 // taken there and must not be dispatched.

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Owners for the handles and COM objects the windows make: each frees its object once, when
-// it goes or is given another; none can be copied, so none frees twice.
+// Owners for the GDI and user handles the windows make: each frees its object once, when it
+// goes or is given another; none can be copied, so none frees twice.
 #pragma once
 
 #include <windows.h>
@@ -85,45 +85,5 @@ private:
     HWND window_;
     HDC dc_;
 };
-
-// One COM interface pointer, released when it goes.
-template <typename Interface>
-class ComPtr {
-public:
-    ComPtr() = default;
-    ~ComPtr() { reset(); }
-    ComPtr(const ComPtr&) = delete;
-    ComPtr& operator=(const ComPtr&) = delete;
-
-    Interface* get() const { return pointer_; }
-    Interface* operator->() const { return pointer_; }
-    explicit operator bool() const { return pointer_ != nullptr; }
-    // For the calls that hand out an interface.
-    Interface** put() {
-        reset();
-        return &pointer_;
-    }
-    void** putVoid() { return reinterpret_cast<void**>(put()); }
-    void reset() {
-        if (pointer_) pointer_->Release();
-        pointer_ = nullptr;
-    }
-
-private:
-    Interface* pointer_ = nullptr;
-};
-
-// A 32-bit top-down DIB of the given size: rows from the top, BGRA, as the pictures and the
-// button's frames are held.
-inline BITMAPINFO TopDownDibInfo(int width, int height) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    return info;
-}
 
 }  // namespace quillon::win32

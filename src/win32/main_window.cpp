@@ -15,10 +15,15 @@
 #include "report/export_destinations.h"
 #include "win32/about_dialog.h"
 #include "win32/accessible_names.h"
+#include "win32/design_text.h"
 #include "win32/error_box.h"
+#include "win32/fonts.h"
+#include "win32/gdi_holders.h"
 #include "win32/picture_ids.h"
 #include "win32/save_dialog.h"
 #include "win32/screen_units.h"
+#include "win32/system_colours.h"
+#include "win32/window_frame.h"
 
 #ifndef QUILLON_CAPTION_VERSION
 #define QUILLON_CAPTION_VERSION "1.0"
@@ -66,9 +71,9 @@ Font ResultFont(UINT dpi) {
 }
 
 HWND Child(HWND parent, HINSTANCE instance, const DesignedControl& control, DWORD style) {
-    return CreateWindowExW(
+    return Made(CreateWindowExW(
         0, L"BUTTON", Wide(control.text).c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance, nullptr);
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance, nullptr));
 }
 
 void Place(HWND control, const DesignedControl& designed, UINT dpi) {
@@ -132,9 +137,9 @@ void MainWindow::onCreate() {
 
     // The envelope's hint, the only one of the window.
     tooltip_ =
-        CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                        WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
-                        CW_USEDEFAULT, CW_USEDEFAULT, self, nullptr, instance_, nullptr);
+        Made(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                             WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
+                             CW_USEDEFAULT, CW_USEDEFAULT, self, nullptr, instance_, nullptr));
     std::wstring hint = Wide(kFeedbackHint);
     TOOLINFOW tool{};
     tool.cbSize = sizeof tool;

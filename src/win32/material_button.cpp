@@ -8,8 +8,9 @@
 
 #include <string>
 
+#include "win32/dib_info.h"
+#include "win32/fonts.h"
 #include "win32/gdi_holders.h"
-#include "win32/screen_units.h"
 
 namespace quillon::win32 {
 

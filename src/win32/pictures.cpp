@@ -7,6 +7,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "win32/dib_info.h"
+#include "win32/gdi_holders.h"
+
 namespace quillon::win32 {
 
 namespace {

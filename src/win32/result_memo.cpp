@@ -9,6 +9,8 @@
 
 #include "core/display_direction.h"
 #include "platform/windows/windows_text.h"
+#include "win32/form_window.h"
+#include "win32/gdi_holders.h"
 #include "win32/screen_units.h"
 
 namespace quillon::win32 {
@@ -25,11 +27,11 @@ ResultMemo::~ResultMemo() {
 
 void ResultMemo::create(HWND parent, int id, HINSTANCE instance) {
     // Word wrap on, so no horizontal bar is ever needed; the vertical one shows when needed.
-    edit_ = CreateWindowExW(0, L"EDIT", L"",
-                            WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | ES_READONLY |
-                                ES_AUTOVSCROLL | ES_NOHIDESEL,
-                            0, 0, 0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                            instance, nullptr);
+    edit_ = Made(CreateWindowExW(
+        0, L"EDIT", L"",
+        WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL |
+            ES_NOHIDESEL,
+        0, 0, 0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr));
     SetWindowSubclass(edit_, Subclass, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
 }
 

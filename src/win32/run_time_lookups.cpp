@@ -7,9 +7,6 @@
 
 namespace quillon::win32 {
 
-namespace {
-
-// A system DLL from System32 only, never from the program's folder or the working folder.
 HMODULE SystemLibrary(const wchar_t* name) {
     if (HMODULE loaded = GetModuleHandleW(name)) return loaded;
     wchar_t folder[MAX_PATH];
@@ -19,31 +16,49 @@ HMODULE SystemLibrary(const wchar_t* name) {
     return LoadLibraryW(path.c_str());
 }
 
+namespace {
+
 template <typename Function>
 void Find(Function& slot, HMODULE module, const char* name) {
     if (module)
         slot = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
 }
 
-RunTimeLookups Load() {
-    RunTimeLookups table;
-    const HMODULE user32 = SystemLibrary(L"user32.dll");
-    Find(table.getDpiForWindow, user32, kLookedUpFunctions[0]);
-    Find(table.adjustWindowRectExForDpi, user32, kLookedUpFunctions[1]);
-    Find(table.setProcessDpiAwarenessContext, user32, kLookedUpFunctions[2]);
-    Find(table.systemParametersInfoForDpi, user32, kLookedUpFunctions[3]);
-    Find(table.dwmSetWindowAttribute, SystemLibrary(L"dwmapi.dll"), kLookedUpFunctions[4]);
-    return table;
+const wchar_t* FileOf(SystemDll dll) {
+    switch (dll) {
+        case SystemDll::user32:
+            return L"user32.dll";
+        case SystemDll::dwmapi:
+            return L"dwmapi.dll";
+        case SystemDll::oleacc:
+            return L"oleacc.dll";
+    }
+    return L"";
+}
+
+// Fills the rows of the one DLL.
+void Load(RunTimeLookups& table, SystemDll dll) {
+    const HMODULE module = SystemLibrary(FileOf(dll));
+#define QUILLON_LOOKUP_FIND(from, name, result, parameters) \
+    if (dll == SystemDll::from) Find(table.name, module, #name);
+    QUILLON_RUN_TIME_LOOKUPS(QUILLON_LOOKUP_FIND)
+#undef QUILLON_LOOKUP_FIND
 }
 
 }  // namespace
 
-const char* const kLookedUpFunctions[5] = {"GetDpiForWindow", "AdjustWindowRectExForDpi",
-                                           "SetProcessDpiAwarenessContext",
-                                           "SystemParametersInfoForDpi", "DwmSetWindowAttribute"};
-
-const RunTimeLookups& Lookups() {
-    static const RunTimeLookups table = Load();
+const RunTimeLookups& Lookups(SystemDll wanted) {
+    // The windows run on one thread.
+    static RunTimeLookups table;
+    static bool startLoaded = false, oleaccLoaded = false;
+    if (wanted == SystemDll::oleacc) {
+        if (!oleaccLoaded) Load(table, SystemDll::oleacc);
+        oleaccLoaded = true;
+    } else if (!startLoaded) {
+        Load(table, SystemDll::user32);
+        Load(table, SystemDll::dwmapi);
+        startLoaded = true;
+    }
     return table;
 }
 

@@ -7,7 +7,8 @@
 
 #include "platform/windows/windows_text.h"
 #include "report/report_export.h"
-#include "win32/gdi_holders.h"
+#include "win32/com_ptr.h"
+#include "win32/system_error.h"
 
 namespace quillon::win32 {
 
@@ -41,11 +42,11 @@ private:
     PWSTR text_ = nullptr;
 };
 
-// A dialog the shell cannot make or show is one the user did not confirm.
-struct NotShown {};
-
+// Only the user's own Cancel is no error: a dialog the shell cannot make or show, or whose
+// choice it cannot name, is a failure the user must see, in the window's error box.
 void Check(HRESULT result) {
-    if (FAILED(result)) throw NotShown{};
+    if (FAILED(result))
+        ThrowSystemError("Unable to show the save dialog", static_cast<DWORD>(result));
 }
 
 std::optional<std::string> Choose(HWND owner, const ReportDialogSettings& settings) {
@@ -89,11 +90,7 @@ std::optional<std::string> Choose(HWND owner, const ReportDialogSettings& settin
 
 std::optional<std::string> ChooseReportPath(HWND owner, const ReportDialogSettings& settings) {
     const KeepWorkingFolder keep;
-    try {
-        return Choose(owner, settings);
-    } catch (const NotShown&) {
-        return std::nullopt;
-    }
+    return Choose(owner, settings);
 }
 
 }  // namespace quillon::win32

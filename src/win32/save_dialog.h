@@ -15,8 +15,8 @@
 
 namespace quillon::win32 {
 
-// The chosen path (UTF-8), or nothing when the user cancelled or the dialog could not be
-// shown.
+// The chosen path (UTF-8), or nothing when the user cancelled. A dialog that cannot be
+// made or shown raises a quillon::Error with the system's reason.
 std::optional<std::string> ChooseReportPath(HWND owner, const ReportDialogSettings& settings);
 
 }  // namespace quillon::win32

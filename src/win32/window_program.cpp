@@ -6,6 +6,12 @@
 #include <commctrl.h>
 #include <objbase.h>
 
+#include <optional>
+#include <string>
+
+#include "core/error.h"
+#include "platform/windows/windows_text.h"
+#include "win32/error_box.h"
 #include "win32/main_window.h"
 #include "win32/run_time_lookups.h"
 
@@ -17,7 +23,7 @@ namespace {
 // systems before Windows 10 system awareness is what there is.
 void BecomeDpiAware() {
     const auto perMonitorV2 = reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-4));
-    if (const auto set = Lookups().setProcessDpiAwarenessContext; set && set(perMonitorV2)) return;
+    if (const auto set = Lookups().SetProcessDpiAwarenessContext; set && set(perMonitorV2)) return;
     SetProcessDPIAware();
 }
 
@@ -45,8 +51,20 @@ int RunWindowProgram(HINSTANCE instance, int showCommand, WindowServices service
     const ComApartment com;
 
     MainWindow main(std::move(services));
-    HWND window = main.create(instance);
-    if (!window) return 1;
+    HWND window = nullptr;
+    // Without its window the program cannot do what it was started for: a box says why, in
+    // the system's words, and the exit code 1 tells whoever started it. The box has OK alone,
+    // since there is no window to go back to.
+    if (const std::optional<std::string> failure =
+            FailureOf([&] { window = main.create(instance); })) {
+        // A main window destroyed half made has posted the quit message, as a closed one
+        // does; left in the queue it would end the box before the user saw it.
+        MSG quit;
+        PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+        MessageBoxW(nullptr, Utf8ToWide(Sentence(*failure)).c_str(), ErrorBoxCaption().c_str(),
+                    MB_OK | MB_ICONERROR);
+        return 1;
+    }
     ShowWindow(window, showCommand);
     UpdateWindow(window);
 

@@ -177,7 +177,8 @@ private slots:
     void clickFillsSixLines();
     void installMomentInTheOffsetOfItsDay_data();
     void installMomentInTheOffsetOfItsDay();
-    void rightPressOnlyRipples();
+    void otherPressesOnlyRipple_data();
+    void otherPressesOnlyRipple();
     void resultBoxUnchanged_data();
     void resultBoxUnchanged();
     void captionIsTheExecutableName_data();
@@ -563,9 +564,17 @@ void MainWindowTest::installMomentInTheOffsetOfItsDay() {
     QCOMPARE(f.resultLine(5), QString::fromUtf8(m.elapsedLine));
 }
 
-void MainWindowTest::rightPressOnlyRipples() {
+void MainWindowTest::otherPressesOnlyRipple_data() {
+    QTest::addColumn<int>("button");
+    QTest::newRow("right") << int(Qt::RightButton);
+    QTest::newRow("middle") << int(Qt::MiddleButton);
+    QTest::newRow("X1") << int(Qt::XButton1);
+}
+
+void MainWindowTest::otherPressesOnlyRipple() {
+    QFETCH(int, button);
     Fixture f;
-    QTest::mouseClick(f.button(), Qt::RightButton, {}, QPoint(100, 20));
+    QTest::mouseClick(f.button(), Qt::MouseButton(button), {}, QPoint(100, 20));
     QVERIFY(f.button()->rippleRunning());
     QVERIFY(f.form->resultLines().Empty());
     QTRY_VERIFY_WITH_TIMEOUT(!f.button()->rippleRunning(), 1500);

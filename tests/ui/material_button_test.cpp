@@ -36,6 +36,7 @@ void MaterialButtonTest::presses_data() {
     QTest::newRow("left released outside") << int(Qt::LeftButton) << QPoint(100, 90) << 0;
     QTest::newRow("right click") << int(Qt::RightButton) << QPoint(100, 20) << 0;
     QTest::newRow("middle click") << int(Qt::MiddleButton) << QPoint(100, 20) << 0;
+    QTest::newRow("X1 click") << int(Qt::XButton1) << QPoint(100, 20) << 0;
 }
 
 void MaterialButtonTest::presses() {

@@ -165,6 +165,10 @@ EOF
     STYLE_PROBE=$E2E_TMP/window_style.exe
     "$cc" -municode -O2 -Wall -Wextra -static -o "$STYLE_PROBE" "$WINE_E2E_DIR/window_style.c" ||
         fail "could not build the window-style probe"
+    # Commands queued to the program's windows, as a click would queue them.
+    POST_PROBE=$E2E_TMP/post_commands.exe
+    "$cc" -municode -O2 -Wall -Wextra -static -o "$POST_PROBE" "$WINE_E2E_DIR/post_commands.c" ||
+        fail "could not build the command-posting probe"
 
     restart_wineserver
 }

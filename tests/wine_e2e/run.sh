@@ -73,19 +73,26 @@ fill() {
 
 # --- scenarios -------------------------------------------------------------------------
 
-# The window, its size, a right press that fills nothing and a left click that fills it.
+# The window, its size, a press of any other button that fills nothing (right, middle, and X1,
+# X's button 8) and a left click that fills it.
 scenario_main_window() {
     start_app LANG=es_ES.UTF-8
     main_window
     window_geometry "$MAIN_WID"
     [ "${WIN_W}x$WIN_H" = 395x307 ] || fail "client area ${WIN_W}x${WIN_H}, not 395x307"
 
-    local centre text again
+    local centre text again button name
     centre=$(control_centre BCMaterialDesignButton1)
-    # shellcheck disable=SC2086
-    press_at "$MAIN_WID" $centre 3
-    text=$(read_memo 5)
-    [ -z "$text" ] || fail "a right press filled the result box: $text"
+    while read -r -u 3 button name; do
+        # shellcheck disable=SC2086
+        press_at "$MAIN_WID" $centre "$button"
+        text=$(read_memo 5)
+        [ -z "$text" ] || fail "a $name press filled the result box: $text"
+    done 3<<'EOF'
+3 right
+2 middle
+8 X1
+EOF
 
     fill
     text=$(read_memo)
@@ -173,6 +180,48 @@ scenario_cancel() {
     [ -f "$(profile_dir)/temp/comentarios.html" ] || fail "Cancel ran the close handler: the page is gone"
     rm -rf "$(profile_dir)/temp"
     : >"$OPENED_LOG"
+}
+
+# Cancel ends the program before anything already queued runs: an export that waits in the
+# queue behind Cancel (JUNTO APP, posted right after it) writes no report.
+scenario_cancel_before_queued() {
+    local beside="$APP_DIR/$REPORT_NAME"
+    rm -f "$beside"
+    start_app LANG=es_ES.UTF-8
+    main_window
+    set_install_date REG_SZ 7
+    fill
+    wait_error_box
+    # IDCANCEL (2) to the box, then the menu's JUNTO APP (112) to the main window.
+    wine "$POST_PROBE" '#32770' quillon 2 QuillonMainWindow '*' 112 ||
+        fail "could not queue Cancel and the export"
+    wait_exit 5
+    set_install_date REG_DWORD "$INSTALL_COUNT"
+    [ "$APP_STATUS" = 0 ] || fail "Cancel ended the program with exit code $APP_STATUS"
+    sleep 1
+    [ ! -e "$beside" ] || fail "the export queued behind Cancel ran: $beside was written"
+    rm -rf "$(profile_dir)/temp"
+}
+
+# A save dialog that the shell cannot make is a failure the user sees in the error box, with
+# the system's reason, not a silent Cancel; OK keeps the window, and nothing is written.
+scenario_save_dialog_failure() {
+    # Without comdlg32 the shell has no FileSaveDialog.
+    start_app LANG=es_ES.UTF-8 WINEDLLOVERRIDES="$WINEDLLOVERRIDES;comdlg32=d"
+    main_window
+    fill
+    export_entry 3
+    wait_error_box
+    local text
+    text=$(error_box_text)
+    screenshot save-dialog-failure.png
+    note "the box for a save dialog that cannot be made: $(tr '\n' ' ' <<<"$text")"
+    grep -q '^Unable to show the save dialog: .*(0x8[0-9A-F]\{7\})\.$' <<<"$text" ||
+        fail "the box for a save dialog that cannot be made reads: $text"
+    answer_error_box Return
+    wait_window_gone "$ERROR_WID" || fail "the error box stayed after OK"
+    kill -0 "$APP_PID" 2>/dev/null || fail "the program ended after OK"
+    close_main
 }
 
 # Picks entry $1 (1 to 3) of the export menu, and checks that the menu opens at the lower-left
@@ -727,7 +776,7 @@ scenario_console_companion() {
 
 # --- runner ----------------------------------------------------------------------------
 
-all=(main_window registry cancel export feedback user_temp about keyboard frame regional
+all=(main_window registry cancel cancel_before_queued export save_dialog_failure feedback user_temp about keyboard frame regional
     accessible console_companion)
 [ ${#chosen[@]} -gt 0 ] || chosen=("${all[@]}")
 for name in "${chosen[@]}"; do
