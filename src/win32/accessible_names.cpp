@@ -45,8 +45,11 @@ public:
             AddRef();
             return S_OK;
         }
-        // The rest (IEnumVARIANT, IOleWindow, ...) are the standard object's.
-        return inner_->QueryInterface(iid, out);
+        // Not the standard object's others (IEnumVARIANT, IOleWindow, ...): their
+        // QueryInterface would answer IUnknown with the standard object, another identity.
+        // Readers do without them, through get_accChild and the window's own object.
+        *out = nullptr;
+        return E_NOINTERFACE;
     }
     ULONG STDMETHODCALLTYPE AddRef() override { return InterlockedIncrement(&references_); }
     ULONG STDMETHODCALLTYPE Release() override {

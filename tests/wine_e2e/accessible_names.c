@@ -5,8 +5,11 @@
  * id, the accessible name, the role number, the state bits (in hexadecimal) and the
  * description that AccessibleObjectFromWindow(OBJID_CLIENT) gives, one control a line,
  * tab-separated, in UTF-8.
+ * With --others, prints instead for every control its id and which of the standard object's
+ * other interfaces (IEnumVARIANT, IOleWindow) its object answers: a wrapper that hands those
+ * on gives the standard object's identity behind its own.
  * Exit code 1 when no such window is open.
- *   accessible_names.exe TITLE */
+ *   accessible_names.exe [--others] TITLE */
 #define COBJMACROS
 #include <windows.h>
 #include <oleacc.h>
@@ -15,6 +18,9 @@
 /* IAccessible's IID, spelt out: mingw-w64's 64-bit oleacc import library also exports the name
  * IID_IAccessible, and a 64-bit link takes the address of its import thunk for the GUID. */
 static const IID accessible_iid = {0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
+
+static const IID enum_variant_iid = {0x00020404, 0x0000, 0x0000, {0xc0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+static const IID ole_window_iid = {0x00000114, 0x0000, 0x0000, {0xc0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
 
 static void put_utf8(const wchar_t *text) {
     char buffer[4096];
@@ -61,16 +67,42 @@ static BOOL CALLBACK print_control(HWND control, LPARAM unused) {
     return TRUE;
 }
 
+static BOOL CALLBACK print_others(HWND control, LPARAM unused) {
+    static const struct { const IID *iid; const wchar_t *name; } others[] = {
+        {&enum_variant_iid, L"\tIEnumVARIANT"}, {&ole_window_iid, L"\tIOleWindow"}};
+    IAccessible *object = NULL;
+    wchar_t line[32];
+    size_t i;
+    (void)unused;
+    if (!IsWindowVisible(control)) return TRUE;
+    if (FAILED(AccessibleObjectFromWindow(control, (DWORD)OBJID_CLIENT, &accessible_iid,
+                                          (void **)&object)) || !object)
+        return TRUE;
+    wsprintfW(line, L"%d", GetDlgCtrlID(control));
+    put_utf8(line);
+    for (i = 0; i < sizeof others / sizeof others[0]; ++i) {
+        IUnknown *other = NULL;
+        if (SUCCEEDED(IAccessible_QueryInterface(object, others[i].iid, (void **)&other)) && other) {
+            put_utf8(others[i].name);
+            IUnknown_Release(other);
+        }
+    }
+    put_utf8(L"\n");
+    IAccessible_Release(object);
+    return TRUE;
+}
+
 int wmain(int argc, wchar_t **argv) {
     HWND window;
-    if (argc != 2) {
-        put_utf8(L"usage: accessible_names.exe TITLE\n");
+    BOOL others = argc == 3 && lstrcmpW(argv[1], L"--others") == 0;
+    if (argc != 2 && !others) {
+        put_utf8(L"usage: accessible_names.exe [--others] TITLE\n");
         return 2;
     }
-    window = FindWindowW(NULL, argv[1]);
+    window = FindWindowW(NULL, argv[argc - 1]);
     if (!window) return 1;
     CoInitialize(NULL);
-    EnumChildWindows(window, print_control, 0);
+    EnumChildWindows(window, others ? print_others : print_control, 0);
     /* Ends without the DLLs' teardown: under qemu-i386 a 32-bit Wine process that has used COM
      * across processes may die in it while Wine's RPC threads run on. What was asked is
      * printed and written by now. */

@@ -735,6 +735,12 @@ scenario_accessible() {
     wine "$NAMES_PROBE" 'Quillon 1.0' | tr -d '\r' |
         grep -q $'^101\tObtener Fechas\t[0-9-]*\t[0-9a-f-]*\tTeclas: Intro o Alt+O$' ||
         fail "the big button does not describe its keys"
+    # The named objects are one COM object each: nothing of the standard one's shows through.
+    local others
+    others=$(wine "$NAMES_PROBE" --others 'Quillon 1.0' | tr -d '\r')
+    grep -qE $'^101(\t|$)' <<<"$others" || fail "no object for the big button: $others"
+    ! grep -E $'^10[12]\t' <<<"$others" ||
+        fail "the named objects answer for the standard object's interfaces"
     # The big button never takes the focus; the others do.
     expect_roles 'Quillon 1.0' "101|-|0|$FOCUSABLE_OR_FOCUSED" "103|-|$FOCUSABLE|0" \
         "104|-|$FOCUSABLE|0" "105|-|$FOCUSABLE|0"
