@@ -251,7 +251,8 @@ bool MainWindow::translateKeys(const MSG& message) {
 }
 
 void MainWindow::onCommand(int id, int code) {
-    if (code != BN_CLICKED && code != 0) return;
+    // A menu item's code is 0 too, which is BN_CLICKED: one test takes both.
+    if (code != BN_CLICKED) return;
     switch (id) {
         case kGetDatesButton:
             guarded([this] { fillResult(); });
