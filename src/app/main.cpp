@@ -9,6 +9,7 @@
 #include "cli/command_line.h"
 #include "platform/program_arguments.h"
 #include "platform/qt_translations.h"
+#include "ui/accessible_widgets.h"
 #include "ui/main_window.h"
 
 int main(int argc, char* argv[]) {
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     displayGuard.reset();
     quillon::InstallQtTranslations(app);
+    quillon::InstallAccessibleFactories();
 
     quillon::MainWindow window(quillon::SystemWindowServices());
     quillon::CloseOnTermination(app, window);

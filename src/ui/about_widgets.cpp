@@ -3,7 +3,6 @@
 
 #include "ui/about_widgets.h"
 
-#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -12,11 +11,8 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
-#include "ui/accessible_widgets.h"
 
 namespace quillon {
-
-Q_COREAPP_STARTUP_FUNCTION(InstallAccessibleFactory)
 
 namespace {
 

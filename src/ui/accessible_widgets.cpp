@@ -10,6 +10,7 @@
 
 #include "ui/about_widgets.h"
 #include "ui/material_button.h"
+#include "ui/popup_menu.h"
 
 namespace quillon {
 
@@ -185,6 +186,9 @@ QAccessibleInterface* AccessibleFactory(const QString& className, QObject* objec
 
 }  // namespace
 
-void InstallAccessibleFactory() { QAccessible::installFactory(&AccessibleFactory); }
+void InstallAccessibleFactories() {
+    QAccessible::installFactory(&AccessibleFactory);
+    InstallPopupMenuAccessibleFactory();
+}
 
 }  // namespace quillon

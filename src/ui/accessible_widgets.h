@@ -8,10 +8,9 @@
 
 namespace quillon {
 
-// Each file that defines one of these widgets calls this through Q_COREAPP_STARTUP_FUNCTION,
-// so it runs when the application object is made, before any such widget exists: an interface
-// asked for earlier would be Qt's generic one, and Qt keeps it for the widget's lifetime.
-// Installing it a second time changes nothing.
-void InstallAccessibleFactory();
+// Installs this factory and the pop-up menus' (ui/popup_menu.h). Called once the application
+// object exists and before any window is made: an interface asked for earlier would be Qt's
+// generic one, and Qt keeps it for the object's lifetime.
+void InstallAccessibleFactories();
 
 }  // namespace quillon

@@ -5,7 +5,6 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,7 +13,6 @@
 #include <cmath>
 
 #include "core/material_raster.h"
-#include "ui/accessible_widgets.h"
 
 namespace quillon {
 
@@ -63,8 +61,6 @@ QFont CaptionFont(const MaterialLook& look, QFont font) {
     font.setPixelSize(look.textSize);
     return font;
 }
-
-Q_COREAPP_STARTUP_FUNCTION(InstallAccessibleFactory)
 
 }  // namespace
 

@@ -154,14 +154,11 @@ QAccessibleInterface* PopupMenuAccessibleFactory(const QString& className, QObje
     return nullptr;
 }
 
-// Installed when the application object is made, before anything asks for the application's
-// interface or an entry's: Qt keeps the first interface it makes for an object.
+}  // namespace
+
 void InstallPopupMenuAccessibleFactory() {
     QAccessible::installFactory(&PopupMenuAccessibleFactory);
 }
-Q_COREAPP_STARTUP_FUNCTION(InstallPopupMenuAccessibleFactory)
-
-}  // namespace
 
 PopupMenu::PopupMenu(QWidget* parent) : QMenu(parent) {}
 

@@ -19,4 +19,8 @@ public:
     explicit PopupMenu(QWidget* parent = nullptr);
 };
 
+// The application's and the entries' interfaces; InstallAccessibleFactories
+// (ui/accessible_widgets.h) calls it before anything asks for either.
+void InstallPopupMenuAccessibleFactory();
+
 }  // namespace quillon

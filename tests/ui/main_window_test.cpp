@@ -30,6 +30,7 @@
 #include "support/fakes.h"
 #include "support/time_zones.h"
 #include "ui/about_dialog.h"
+#include "ui/accessible_widgets.h"
 #include "ui/material_button.h"
 #include "ui/result_memo.h"
 
@@ -1019,6 +1020,7 @@ int main(int argc, char* argv[]) {
         return ErrorBoxChild(childArgc, argv, QString::fromLatin1(argv[2]));
     }
     QApplication app(argc, argv);
+    InstallAccessibleFactories();
     MainWindowTest test;
     return QTest::qExec(&test, argc, argv);
 }

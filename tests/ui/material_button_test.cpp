@@ -8,12 +8,16 @@
 #include <QVariantAnimation>
 #include <QtTest>
 
+#include "ui/accessible_widgets.h"
+
 using namespace quillon;
 
 class MaterialButtonTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // As the program does, before any widget asks for its interface.
+    void initTestCase() { InstallAccessibleFactories(); }
     void presses_data();
     void presses();
     void newPressRestartsTheRipple();

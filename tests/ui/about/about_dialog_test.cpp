@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "ui/about_widgets.h"
+#include "ui/accessible_widgets.h"
 
 using quillon::AboutDialog;
 
@@ -72,6 +73,8 @@ class AboutDialogTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // As the program does, before any widget asks for its interface.
+    void initTestCase() { quillon::InstallAccessibleFactories(); }
     void creditsKeepClearOfTheWebAddress();
     void init();
     void cleanup();
