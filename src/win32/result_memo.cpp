@@ -56,15 +56,13 @@ void ResultMemo::setSurroundings(HBRUSH brush) {
 }
 
 void ResultMemo::updateScrollBar() {
-    HDC screen = GetDC(edit_);
     TEXTMETRICW metrics{};
     {
+        WindowDc screen(edit_);
         const auto font = reinterpret_cast<HFONT>(SendMessageW(edit_, WM_GETFONT, 0, 0));
-        const HGDIOBJ earlier = SelectObject(screen, font);
-        GetTextMetricsW(screen, &metrics);
-        SelectObject(screen, earlier);
+        Selection selected(screen.get(), font);
+        GetTextMetricsW(screen.get(), &metrics);
     }
-    ReleaseDC(edit_, screen);
     RECT text{};
     SendMessageW(edit_, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text));
     const auto lines = static_cast<LONG>(SendMessageW(edit_, EM_GETLINECOUNT, 0, 0));
