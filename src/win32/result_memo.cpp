@@ -186,6 +186,11 @@ LRESULT CALLBACK ResultMemo::Subclass(HWND window, UINT message, WPARAM wParam, 
             EndPaint(window, &ps);
             return 0;
         }
+        case WM_PRINTCLIENT:
+            // As on the screen, for PrintWindow and whoever else asks for a picture of it:
+            // the EDIT's own would leave the corners square.
+            memo->paint(reinterpret_cast<HDC>(wParam));
+            return 0;
         case WM_SIZE: {
             // The EDIT resets its formatting rectangle when it is resized.
             const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
