@@ -365,7 +365,8 @@ LRESULT AboutDialog::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_DPICHANGED:
             layout(HIWORD(wParam));
-            FitFrame(window(), kAboutForm.clientWidth, kAboutForm.clientHeight, dpi_, false);
+            FollowDpiChange(window(), *reinterpret_cast<const RECT*>(lParam),
+                            kAboutForm.clientWidth, kAboutForm.clientHeight, dpi_);
             return 0;
         case WM_CLOSE:
             close();

@@ -356,15 +356,11 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_SETTINGCHANGE:
             onSettingChange(reinterpret_cast<const wchar_t*>(lParam));
             return 0;
-        case WM_DPICHANGED: {
+        case WM_DPICHANGED:
             layout(HIWORD(wParam));
-            const auto* suggested = reinterpret_cast<const RECT*>(lParam);
-            SetWindowPos(window(), nullptr, suggested->left, suggested->top,
-                         suggested->right - suggested->left, suggested->bottom - suggested->top,
-                         SWP_NOZORDER | SWP_NOACTIVATE);
-            FitFrame(window(), kMainForm.clientWidth, kMainForm.clientHeight, dpi_, false);
+            FollowDpiChange(window(), *reinterpret_cast<const RECT*>(lParam),
+                            kMainForm.clientWidth, kMainForm.clientHeight, dpi_);
             return 0;
-        }
         case WM_SIZE:
             // A maximise that came round the system menu (ShowWindow, another program) is
             // asked back, as a separate request.

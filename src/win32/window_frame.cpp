@@ -25,6 +25,13 @@ bool AppsUseDarkTheme() {
 
 }  // namespace
 
+void FollowDpiChange(HWND window, const RECT& suggested, int clientWidth, int clientHeight,
+                     UINT dpi) {
+    SetWindowPos(window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    FitFrame(window, clientWidth, clientHeight, dpi, false);
+}
+
 void FitFrame(HWND window, int clientWidth, int clientHeight, UINT dpi, bool centre) {
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE));
     const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE));

@@ -12,6 +12,11 @@ namespace quillon::win32 {
 // the desktop's work area when asked.
 void FitFrame(HWND window, int clientWidth, int clientHeight, UINT dpi, bool centre);
 
+// After WM_DPICHANGED: the place the system suggests (lParam), then the frame round the
+// design's client area at the new dpi.
+void FollowDpiChange(HWND window, const RECT& suggested, int clientWidth, int clientHeight,
+                     UINT dpi);
+
 // A dark title bar where the user has chosen dark applications (Windows 10 and later).
 void FollowDarkTitleBar(HWND window);
 
