@@ -34,11 +34,12 @@ std::string Listed(const std::vector<std::string>& arguments) {
     return out;
 }
 
-void Check(const std::vector<std::string>& arguments) {
+void Check(const std::vector<std::string>& arguments, HelpOptions help) {
     const std::string shown = Listed(arguments);
     std::string out, err;
     std::vector<std::string> filesWritten;
     CommandServices services;
+    services.helpOptions = help;
     services.answer.readInstall = [] {
         InstallHistory history;
         history.current = InstallDateAnswer::OfCount(1273299354);
@@ -62,7 +63,7 @@ void Check(const std::vector<std::string>& arguments) {
         return true;
     };
 
-    const ParsedArguments parsed = ParseArguments(arguments);
+    const ParsedArguments parsed = ParseArguments(arguments, help);
     const bool window = WantsWindow(arguments);
     const int status = RunCommand(arguments, services);
 
@@ -94,7 +95,7 @@ void Check(const std::vector<std::string>& arguments) {
     FUZZ_CHECK(status == kExitOk, shown);
     switch (parsed.command->action) {
         case Command::Action::Help:
-            FUZZ_CHECK(out == HelpText(services.windowOptions) && filesWritten.empty(), shown);
+            FUZZ_CHECK(out == HelpText(services.windowOptions, help) && filesWritten.empty(), shown);
             break;
         case Command::Action::Version:
             FUZZ_CHECK(out == VersionText() && filesWritten.empty(), shown);
@@ -126,6 +127,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 arguments.back() += static_cast<char>(data[i]);
         }
     }
-    quillon::Check(arguments);
+    // Both systems' rules: "/?" asks for the help on Windows only.
+    for (const auto help : {quillon::HelpOptions::Dashes, quillon::HelpOptions::DashesAndSlash})
+        quillon::Check(arguments, help);
     return 0;
 }

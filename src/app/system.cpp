@@ -35,6 +35,8 @@ CommandServices SystemCommandServices() {
 #ifdef _WIN32
     // The window is the Windows API's own: Qt's window options are taken and do nothing.
     s.windowOptions = WindowOptions::TakenAndIgnored;
+    // "/?" asks for the help, as of every console tool there.
+    s.helpOptions = HelpOptions::DashesAndSlash;
 #endif
     return s;
 }

@@ -74,21 +74,16 @@ std::string WindowOptionsSentence(WindowOptions window) {
            "opciones de Qt para ventanas (-platform, -style, -reverse...; véase quillon(1)).\n";
 }
 
-// What asks for the help: on Windows also "/?", as every console tool there answers it.
-bool AsksForHelp(const std::string& name) {
-#ifdef _WIN32
-    if (name == "/?") return true;
-#endif
+bool AsksForHelp(const std::string& name, HelpOptions help) {
+    if (name == "/?") return help == HelpOptions::DashesAndSlash;
     return name == "-h" || name == "--help";
 }
 
 // The help's line for the help itself.
-const char* HelpOptionLine() {
-#ifdef _WIN32
-    return "  -h, --help, /?      Muestra esta ayuda y termina.\n";
-#else
-    return "  -h, --help          Muestra esta ayuda y termina.\n";
-#endif
+const char* HelpOptionLine(HelpOptions help) {
+    return help == HelpOptions::DashesAndSlash
+               ? "  -h, --help, /?      Muestra esta ayuda y termina.\n"
+               : "  -h, --help          Muestra esta ayuda y termina.\n";
 }
 
 // The message stays one line whatever the arguments hold: a control character in one (a line
@@ -148,7 +143,7 @@ ParsedArguments StrayArgument(const std::string& argument) {
 
 }  // namespace
 
-ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
+ParsedArguments ParseArguments(const std::vector<std::string>& arguments, HelpOptions help) {
     std::optional<Command> command;
     std::string given;  // the option that set the command, for the message about a second one
     bool optionsEnded = false;  // after "--", every argument is an operand
@@ -173,7 +168,7 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
         const std::size_t equals = argument.find('=');
         const std::string name = argument.substr(0, equals);
         Command next;
-        if (AsksForHelp(name)) {
+        if (AsksForHelp(name, help)) {
             next.action = Command::Action::Help;
         } else if (name == "-v" || name == "--version") {
             next.action = Command::Action::Version;
@@ -224,7 +219,7 @@ std::string UsageLine() {
     return "Uso: quillon [--report [ARCHIVO] | --json [ARCHIVO] | --help | --version]\n";
 }
 
-std::string HelpText(WindowOptions window) {
+std::string HelpText(WindowOptions window, HelpOptions help) {
     return UsageLine() +
            "\n"
            "Dice cuándo se instaló el sistema operativo de esta máquina y cuánto tiempo ha\n" +
@@ -235,7 +230,7 @@ std::string HelpText(WindowOptions window) {
            "                      exporta la ventana, en la salida estándar o en ARCHIVO.\n"
            "  --json [ARCHIVO]    Escribe el resultado como un objeto JSON en UTF-8, en la\n"
            "                      salida estándar o en ARCHIVO.\n" +
-           HelpOptionLine() +
+           HelpOptionLine(help) +
            "  -v, --version       Muestra la versión y termina.\n"
            "\n"
            "ARCHIVO se reemplaza de una vez: si algo falla, queda como estaba; si su\n"

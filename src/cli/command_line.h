@@ -34,8 +34,12 @@ struct ParsedArguments {
 // window's application object then reads.
 bool WantsWindow(const std::vector<std::string>& arguments);
 
+// What asks for the help: -h and --help, and on Windows "/?" too, as every console tool
+// there answers it. The wiring says which (CommandServices::helpOptions).
+enum class HelpOptions { Dashes, DashesAndSlash };
+
 // Qt's window options (with their values) are passed over: there is no window to give them to.
-ParsedArguments ParseArguments(const std::vector<std::string>& arguments);
+ParsedArguments ParseArguments(const std::vector<std::string>& arguments, HelpOptions help);
 
 // What the program's window makes of Qt's window options, which the help explains: the
 // Linux window passes them to Qt; the Windows one, on the Windows API, takes them and does
@@ -44,7 +48,7 @@ enum class WindowOptions { PassedToQt, TakenAndIgnored };
 
 // "Uso: quillon ..." and the Spanish help that --help prints.
 std::string UsageLine();
-std::string HelpText(WindowOptions window);
+std::string HelpText(WindowOptions window, HelpOptions help);
 // "1.0.0"; VersionText is "quillon 1.0.0" and a line break.
 const char* ProgramVersion();
 std::string VersionText();

@@ -38,7 +38,7 @@ std::string AnswerText(const Command& command, const CommandServices& services) 
 }  // namespace
 
 int RunCommand(const std::vector<std::string>& arguments, const CommandServices& services) {
-    const ParsedArguments parsed = ParseArguments(arguments);
+    const ParsedArguments parsed = ParseArguments(arguments, services.helpOptions);
     if (!parsed.command) {
         services.writeError(parsed.error + "\n" + UsageLine());
         return kExitUsage;
@@ -51,7 +51,7 @@ int RunCommand(const std::vector<std::string>& arguments, const CommandServices&
     };
     switch (command.action) {
         case Command::Action::Help:
-            return output(HelpText(services.windowOptions));
+            return output(HelpText(services.windowOptions, services.helpOptions));
         case Command::Action::Version:
             return output(VersionText());
         case Command::Action::Report:

@@ -28,6 +28,8 @@ struct CommandServices {
     std::function<bool(const std::string&)> writeError;
     // What --help says the window does with Qt's window options.
     WindowOptions windowOptions = WindowOptions::PassedToQt;
+    // Whether "/?" asks for the help too.
+    HelpOptions helpOptions = HelpOptions::Dashes;
 };
 
 // Runs the command that the arguments (those after the program's name) make, and gives its

@@ -51,13 +51,16 @@ TEST(ParseArguments, Commands) {
         Args args;
         Action action;
         std::optional<std::string> file;
+        HelpOptions help = HelpOptions::Dashes;
     };
     const Case cases[] = {
         {{"--help"}, Action::Help, {}},
         {{"-h"}, Action::Help, {}},
-#ifdef _WIN32
-        {{"/?"}, Action::Help, {}},
-#endif
+        // "/?" too where the wiring says so (on Windows), wherever the others may stand.
+        {{"/?"}, Action::Help, {}, HelpOptions::DashesAndSlash},
+        {{"-platform", "windows", "/?"}, Action::Help, {}, HelpOptions::DashesAndSlash},
+        {{"-h"}, Action::Help, {}, HelpOptions::DashesAndSlash},
+        {{"--json", "/?"}, Action::Json, "/?"},
         {{"--version"}, Action::Version, {}},
         {{"-v"}, Action::Version, {}},
         {{"--report"}, Action::Report, {}},
@@ -79,7 +82,7 @@ TEST(ParseArguments, Commands) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Joined(c.args));
-        const ParsedArguments parsed = ParseArguments(c.args);
+        const ParsedArguments parsed = ParseArguments(c.args, c.help);
         ASSERT_TRUE(parsed.command) << parsed.error;
         EXPECT_EQ(parsed.command->action, c.action);
         EXPECT_EQ(parsed.command->file, c.file);
@@ -90,6 +93,7 @@ TEST(ParseArguments, FaultsNameWhatIsWrongInOneLine) {
     struct Case {
         Args args;
         const char* line;
+        HelpOptions help = HelpOptions::Dashes;
     };
     const Case cases[] = {
         {{"--bogus"}, "quillon: opción desconocida: --bogus"},
@@ -107,10 +111,12 @@ TEST(ParseArguments, FaultsNameWhatIsWrongInOneLine) {
         {{""}, "quillon: argumento vacío"},
         // A control character in an argument is shown as an escape, so the line stays one.
         {{"\n"}, "quillon: argumento de más: \\n"},
-#ifndef _WIN32
-        // "/?" asks for the help on Windows only; here it is an argument like any other.
+        // Without the slash, "/?" is an argument like any other.
         {{"/?"}, "quillon: argumento de más: /?"},
-#endif
+        {{"/?", "--version"}, "quillon: sobra la opción --version: ya se pidió /?",
+         HelpOptions::DashesAndSlash},
+        {{"/?=x"}, "quillon: la opción /? no lleva valor: /?=x", HelpOptions::DashesAndSlash},
+        {{"/H"}, "quillon: argumento de más: /H", HelpOptions::DashesAndSlash},
         {{"--a\r\tb\x1B\x7F"}, "quillon: opción desconocida: --a\\r\\tb\\x1B\\x7F"},
         // After "--" nothing is an option, and only one FILE is taken.
         {{"--", "--json"}, "quillon: argumento de más: --json"},
@@ -121,7 +127,7 @@ TEST(ParseArguments, FaultsNameWhatIsWrongInOneLine) {
         {{"--json", "--", "a.json", "--"}, "quillon: argumento de más: --"},
     };
     for (const Case& c : cases) {
-        const ParsedArguments parsed = ParseArguments(c.args);
+        const ParsedArguments parsed = ParseArguments(c.args, c.help);
         EXPECT_FALSE(parsed.command) << c.line;
         EXPECT_EQ(parsed.error, c.line);
     }
@@ -130,20 +136,23 @@ TEST(ParseArguments, FaultsNameWhatIsWrongInOneLine) {
 TEST(HelpText, IsSpanishAndNamesEveryOption) {
     struct Case {
         WindowOptions window;
+        HelpOptions helpOptions;
         const char* sentence;  // what the help says of Qt's window options
         const char* absent;    // and what it does not
+        const char* helpLine;  // the help's line for the help itself
     };
     const Case cases[] = {
-        {WindowOptions::PassedToQt,
+        {WindowOptions::PassedToQt, HelpOptions::Dashes,
          "opciones de Qt para ventanas (-platform, -style, -reverse...; véase quillon(1))",
-         "no usa Qt"},
-        {WindowOptions::TakenAndIgnored,
+         "no usa Qt", "\n  -h, --help          Muestra esta ayuda y termina.\n"},
+        {WindowOptions::TakenAndIgnored, HelpOptions::DashesAndSlash,
          "Las opciones de ventana de Qt (-platform, -style, -stylesheet, -reverse...) se\n"
          "aceptan y no hacen nada: esta ventana de Windows no usa Qt.",
-         "quillon(1)"},
+         "quillon(1)", "\n  -h, --help, /?      Muestra esta ayuda y termina.\n"},
     };
     for (const Case& c : cases) {
-        const std::string help = HelpText(c.window);
+        const std::string help = HelpText(c.window, c.helpOptions);
+        EXPECT_NE(help.find(c.helpLine), std::string::npos) << c.helpLine;
         EXPECT_EQ(help.rfind(UsageLine(), 0), 0u);
         for (const char* text :
              {"--report [ARCHIVO]", "--json [ARCHIVO]", "-h, --help", "-v, --version",

@@ -33,6 +33,7 @@ struct CommandRun {
     bool outputFails = false;
     bool fileFails = false;
     InstallHistory history;
+    HelpOptions helpOptions = HelpOptions::Dashes;
 
     CommandRun() {
         history.current = InstallDateAnswer::OfCount(kInstalled);
@@ -60,6 +61,7 @@ struct CommandRun {
             err += text;
             return true;
         };
+        s.helpOptions = helpOptions;
         return RunCommand(args, s);
     }
 };
@@ -255,6 +257,28 @@ TEST(RunCommand, ExitStatuses) {
         if (c.status != kExitOk) {
             EXPECT_EQ(run.out, "") << c.what;
         }
+    }
+}
+
+TEST(RunCommand, SlashQuestionAsksForTheHelpWhereTheServicesSaySo) {
+    struct Case {
+        HelpOptions help;
+        int status;
+        std::string out;
+        const char* err;
+    };
+    const Case cases[] = {
+        {HelpOptions::DashesAndSlash, kExitOk,
+         HelpText(WindowOptions::PassedToQt, HelpOptions::DashesAndSlash), ""},
+        {HelpOptions::Dashes, kExitUsage, "", "quillon: argumento de más: /?\nUso: quillon"},
+    };
+    for (const Case& c : cases) {
+        CommandRun run;
+        run.helpOptions = c.help;
+        SCOPED_TRACE(c.status);
+        EXPECT_EQ(run({"/?"}), c.status);
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err.rfind(c.err, 0), 0u) << run.err;
     }
 }
 
