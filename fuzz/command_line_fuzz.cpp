@@ -95,7 +95,8 @@ void Check(const std::vector<std::string>& arguments, HelpOptions help) {
     FUZZ_CHECK(status == kExitOk, shown);
     switch (parsed.command->action) {
         case Command::Action::Help:
-            FUZZ_CHECK(out == HelpText(services.windowOptions, help) && filesWritten.empty(), shown);
+            FUZZ_CHECK(out == HelpText(services.windowOptions, help) && filesWritten.empty(),
+                       shown);
             break;
         case Command::Action::Version:
             FUZZ_CHECK(out == VersionText() && filesWritten.empty(), shown);

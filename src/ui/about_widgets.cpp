@@ -11,7 +11,6 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
-
 namespace quillon {
 
 namespace {

@@ -358,8 +358,8 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_DPICHANGED:
             layout(HIWORD(wParam));
-            FollowDpiChange(window(), *reinterpret_cast<const RECT*>(lParam),
-                            kMainForm.clientWidth, kMainForm.clientHeight, dpi_);
+            FollowDpiChange(window(), *reinterpret_cast<const RECT*>(lParam), kMainForm.clientWidth,
+                            kMainForm.clientHeight, dpi_);
             return 0;
         case WM_SIZE:
             // A maximise that came round the system menu (ShowWindow, another program) is

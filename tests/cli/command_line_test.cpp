@@ -113,7 +113,8 @@ TEST(ParseArguments, FaultsNameWhatIsWrongInOneLine) {
         {{"\n"}, "quillon: argumento de más: \\n"},
         // Without the slash, "/?" is an argument like any other.
         {{"/?"}, "quillon: argumento de más: /?"},
-        {{"/?", "--version"}, "quillon: sobra la opción --version: ya se pidió /?",
+        {{"/?", "--version"},
+         "quillon: sobra la opción --version: ya se pidió /?",
          HelpOptions::DashesAndSlash},
         {{"/?=x"}, "quillon: la opción /? no lleva valor: /?=x", HelpOptions::DashesAndSlash},
         {{"/H"}, "quillon: argumento de más: /H", HelpOptions::DashesAndSlash},

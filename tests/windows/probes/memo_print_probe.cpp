@@ -39,8 +39,8 @@ int main() {
     if (!RegisterClassExW(&type)) return 1;
     Brush face(CreateSolidBrush(kFace)), surroundings(CreateSolidBrush(kSurroundings));
     faceBrush = face.get();
-    HWND parent = CreateWindowExW(0, type.lpszClassName, L"memo", WS_POPUP, 0, 0, 200, 120,
-                                  nullptr, nullptr, instance, nullptr);
+    HWND parent = CreateWindowExW(0, type.lpszClassName, L"memo", WS_POPUP, 0, 0, 200, 120, nullptr,
+                                  nullptr, instance, nullptr);
     constexpr int kWidth = 160, kHeight = 80;
     bool held = false;
     {
@@ -79,8 +79,7 @@ int main() {
             const COLORREF got = GetPixel(picture.get(), row.x, row.y);
             const bool ok = got == row.expected;
             std::printf("%s: %s, %06lx (expected %06lx)\n", ok ? "ok" : "FAILED", row.name,
-                        static_cast<unsigned long>(got),
-                        static_cast<unsigned long>(row.expected));
+                        static_cast<unsigned long>(got), static_cast<unsigned long>(row.expected));
             held = held && ok;
         }
     }

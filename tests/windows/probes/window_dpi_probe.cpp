@@ -100,12 +100,12 @@ int main() {
         const char* name;
         RECT frame;
     };
-    for (const FrameRow& row : {FrameRow{"the main window", mainFrame},
-                                FrameRow{"the About dialog", aboutFrame}}) {
+    for (const FrameRow& row :
+         {FrameRow{"the main window", mainFrame}, FrameRow{"the About dialog", aboutFrame}}) {
         const bool ok = row.frame.left == kSuggested.left && row.frame.top == kSuggested.top;
         std::printf("%s: %s after a DPI change: at %ld,%ld (expected %ld,%ld)\n",
-                    ok ? "ok" : "FAILED", row.name, row.frame.left, row.frame.top,
-                    kSuggested.left, kSuggested.top);
+                    ok ? "ok" : "FAILED", row.name, row.frame.left, row.frame.top, kSuggested.left,
+                    kSuggested.top);
         held = held && ok;
     }
     return held ? 0 : 1;
