@@ -413,19 +413,12 @@ scenario_frame() {
 # common colour.
 #   text_ink PICTURE X Y WIDTH HEIGHT
 text_ink() {
-    convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -colorspace gray -depth 8 pgm:- | python3 -c '
+    python3 -c '
 import sys
-data = sys.stdin.buffer.read()
-fields, at = [], 0
-while len(fields) < 4:
-    while data[at:at + 1].isspace(): at += 1
-    end = at
-    while not data[end:end + 1].isspace(): end += 1
-    fields.append(data[at:end]); at = end
-width, height = int(fields[1]), int(fields[2])
-pixels = data[at + 1:]
-background = max(set(pixels), key=pixels.count)
-ink = [[pixels[y * width + x] < background / 2 for x in range(width)] for y in range(height)]
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, sys.argv[1])
+from ink import ink_rows
+ink = ink_rows(sys.argv[2])
 xs = [x for row in ink for x, on in enumerate(row) if on]
 ys = [y for y, row in enumerate(ink) if any(row)]
 runs = []
@@ -435,7 +428,8 @@ for row in ink:
         if on: run += 1
         elif run: runs.append(run); run = 0
 if not xs: sys.exit("no ink")
-print("%dx%d %.2f" % (max(xs) - min(xs) + 1, max(ys) - min(ys) + 1, sum(runs) / len(runs)))'
+print("%dx%d %.2f" % (max(xs) - min(xs) + 1, max(ys) - min(ys) + 1, sum(runs) / len(runs)))' \
+        "$WINE_E2E_DIR" <(convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -colorspace gray -depth 8 pgm:-)
 }
 
 # The About dialog: its size, its four links handed over, pictures without links opening
@@ -524,24 +518,15 @@ scenario_about() {
 drawn_in_order() {
     local x y w h
     read -r x y w h <<<"$3"
-    python3 - <(convert "$1" -crop "${w}x${h}+${x}+${y}" +repage -colorspace gray -depth 8 pgm:-) \
+    python3 - "$WINE_E2E_DIR" \
+        <(convert "$1" -crop "${w}x${h}+${x}+${y}" +repage -colorspace gray -depth 8 pgm:-) \
         <(convert "$2" -crop "${w}x${h}+${x}+${y}" +repage -colorspace gray -depth 8 pgm:-) <<'PY'
 import sys
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, sys.argv[1])
+from ink import ink_rows
 
-def read(path):
-    data = open(path, "rb").read()
-    fields, at = [], 0
-    while len(fields) < 4:
-        while data[at:at + 1].isspace(): at += 1
-        end = at
-        while not data[end:end + 1].isspace(): end += 1
-        fields.append(data[at:end]); at = end
-    width, height = int(fields[1]), int(fields[2])
-    pixels = data[at + 1:]
-    background = max(set(pixels), key=pixels.count)
-    return [[pixels[r * width + c] < background / 2 for c in range(width)] for r in range(height)]
-
-latin, drawn = read(sys.argv[1]), read(sys.argv[2])
+latin, drawn = ink_rows(sys.argv[2]), ink_rows(sys.argv[3])
 # The lines of ink of the Latin picture; the date is the second.
 bands, top = [], None
 for r, row in enumerate(latin + [[False]]):
