@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Brastel <soporte@brastel.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Validates CycloneDX JSON SBOMs against the schema of their specVersion, as
+// Validates CycloneDX JSON SBOMs against the schema of the CycloneDX version each names, as
 // @cyclonedx/cyclonedx-library ships it, with the library's own strict validator.
 //   node validate.mjs NODE_MODULES SBOM.cdx.json...
 import { readFileSync } from 'node:fs';
@@ -9,7 +9,7 @@ import path from 'node:path';
 
 const [modules, ...files] = process.argv.slice(2);
 const require = createRequire(path.join(path.resolve(modules), 'x.js'));
-const { Spec, Validation } = require('@cyclonedx/cyclonedx-library');
+const { Validation } = require('@cyclonedx/cyclonedx-library');
 const library = require('@cyclonedx/cyclonedx-library/package.json');
 
 let failed = 0;
